@@ -1,0 +1,152 @@
+#include "platform/engine/asset_library.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/asset_error.h"
+#include "platform/engine/errors.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+json read_json(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw AssetError({{file.string(), "", "cannot read the file"}});
+    try {
+        return json::parse(in);
+    } catch (const json::parse_error& e) {
+        throw AssetError({{file.string(), "", std::string("not valid JSON: ") + e.what()}});
+    }
+}
+
+std::set<std::string> names_of(const std::vector<std::unique_ptr<Material>>& materials) {
+    std::set<std::string> names;
+    for (const auto& m : materials) names.insert(m->name());
+    return names;
+}
+
+}  // namespace
+
+AssetLibrary::AssetLibrary(std::filesystem::path root, const TypeRegistry& types)
+    : root_(std::move(root)),
+      materials_(read_materials(root_ / "materials.json")),
+      parser_(types, names_of(materials_),
+              [this](const std::string& name) -> const ObjectBlueprint& { return prefab(name); }) {
+    index_scenes();
+}
+
+std::vector<std::unique_ptr<Material>> AssetLibrary::read_materials(const std::filesystem::path& file) {
+    std::vector<std::unique_ptr<Material>> materials;
+    if (!std::filesystem::exists(file)) return materials;
+    const json doc = read_json(file);
+    std::vector<AssetProblem> problems;
+    if (!doc.is_object() || !doc.contains("materials") || !doc["materials"].is_array()) {
+        throw AssetError({{file.string(), "/materials", "expected a list of {\"name\", \"color\"}"}});
+    }
+    const json& list = doc["materials"];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const json& m = list[i];
+        const std::string loc = "/materials/" + std::to_string(i);
+        const bool named = m.is_object() && m.contains("name") && m["name"].is_string();
+        const bool coloured = m.is_object() && m.contains("color") && m["color"].is_array() &&
+                              (m["color"].size() == 3 || m["color"].size() == 4) &&
+                              std::all_of(m["color"].begin(), m["color"].end(), [](const json& c) { return c.is_number(); });
+        if (!named || !coloured) {
+            problems.push_back({file.string(), loc, "expected {\"name\": text, \"color\": [r, g, b] or [r, g, b, a]}"});
+            continue;
+        }
+        const json& c = m["color"];
+        materials.push_back(std::make_unique<Material>(
+            m["name"].get<std::string>(),
+            Color{c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() == 4 ? c[3].get<float>() : 1.0f}));
+    }
+    if (!problems.empty()) throw AssetError(std::move(problems));
+    return materials;
+}
+
+void AssetLibrary::index_scenes() {
+    const auto dir = root_ / "scenes";
+    if (!std::filesystem::is_directory(dir))
+        throw AssetError({{dir.string(), "", "the assets folder has no scenes folder"}});
+    std::vector<AssetProblem> problems;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        json doc;
+        try {
+            doc = read_json(file);
+        } catch (const AssetError& e) {
+            problems.insert(problems.end(), e.problems().begin(), e.problems().end());
+            continue;
+        }
+        if (!doc.is_object() || !doc.contains("scene") || !doc["scene"].is_string()) {
+            problems.push_back({file.string(), "/scene", "expected the scene's name"});
+            continue;
+        }
+        const std::string name = doc["scene"].get<std::string>();
+        if (const auto it = scene_files_.find(name); it != scene_files_.end()) {
+            problems.push_back({file.string(), "/scene", "scene \"" + name + "\" is also declared by " + it->second.string()});
+            continue;
+        }
+        scene_files_[name] = file;
+    }
+    if (scene_files_.empty() && problems.empty())
+        problems.push_back({dir.string(), "", "the scenes folder holds no scene files"});
+    if (!problems.empty()) throw AssetError(std::move(problems));
+}
+
+std::vector<std::string> AssetLibrary::scene_names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, _] : scene_files_) names.push_back(name);
+    return names;
+}
+
+const SceneBlueprint& AssetLibrary::scene(const std::string& name) {
+    if (const auto it = scenes_.find(name); it != scenes_.end()) return it->second;
+    const auto file = scene_files_.find(name);
+    if (file == scene_files_.end()) throw UnknownName("no scene is named \"" + name + "\"");
+    return scenes_.emplace(name, parser_.parse_scene(file->second)).first->second;
+}
+
+const ObjectBlueprint& AssetLibrary::prefab(const std::string& name) {
+    if (const auto it = prefabs_.find(name); it != prefabs_.end()) return it->second;
+    const auto file = root_ / "prefabs" / (name + ".json");
+    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/')
+        throw AssetError({{file.string(), "", "a prefab name is a path inside the prefabs folder"}});
+    if (std::find(prefabs_loading_.begin(), prefabs_loading_.end(), name) != prefabs_loading_.end())
+        throw AssetError({{file.string(), "", "the prefab contains itself"}});
+    prefabs_loading_.push_back(name);
+    try {
+        ObjectBlueprint blueprint = parser_.parse_prefab(file);
+        prefabs_loading_.pop_back();
+        return prefabs_.emplace(name, std::move(blueprint)).first->second;
+    } catch (...) {
+        prefabs_loading_.pop_back();
+        throw;
+    }
+}
+
+Material* AssetLibrary::material(const std::string& name) const {
+    for (const auto& m : materials_)
+        if (m->name() == name) return m.get();
+    return nullptr;
+}
+
+std::vector<std::filesystem::path> AssetLibrary::prefab_files() const {
+    std::vector<std::filesystem::path> files;
+    const auto dir = root_ / "prefabs";
+    if (!std::filesystem::is_directory(dir)) return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace engine

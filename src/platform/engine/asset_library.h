@@ -1,0 +1,49 @@
+#pragma once
+// The assets folder: scenes by name, prefabs by path, materials, settings.
+// Files are read and checked on first use and kept.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/blueprint.h"
+#include "platform/engine/material.h"
+#include "platform/engine/scene_parser.h"
+
+namespace engine {
+
+class AssetLibrary {
+public:
+    // Reads the scene index and materials.json; throws AssetError when they are unsound.
+    explicit AssetLibrary(std::filesystem::path root, const TypeRegistry& types = TypeRegistry::global());
+
+    const std::filesystem::path& root() const { return root_; }
+    std::vector<std::string> scene_names() const;
+    bool has_scene(const std::string& name) const { return scene_files_.count(name) > 0; }
+
+    // Throws UnknownName for a scene no file declares, AssetError for a broken file.
+    const SceneBlueprint& scene(const std::string& name);
+    // "vehicles/car" for prefabs/vehicles/car.json.
+    const ObjectBlueprint& prefab(const std::string& name);
+    Material* material(const std::string& name) const;
+    const std::vector<std::unique_ptr<Material>>& materials() const { return materials_; }
+
+    std::filesystem::path settings_file() const { return root_ / "settings.json"; }
+    std::filesystem::path scene_file(const std::string& name) const { return scene_files_.at(name); }
+    std::vector<std::filesystem::path> prefab_files() const;
+
+private:
+    static std::vector<std::unique_ptr<Material>> read_materials(const std::filesystem::path& file);
+    void index_scenes();
+
+    std::filesystem::path root_;
+    std::vector<std::unique_ptr<Material>> materials_;
+    SceneParser parser_;
+    std::map<std::string, std::filesystem::path> scene_files_;
+    std::map<std::string, SceneBlueprint> scenes_;
+    std::map<std::string, ObjectBlueprint> prefabs_;
+    std::vector<std::string> prefabs_loading_;  // to refuse a prefab that contains itself
+};
+
+}  // namespace engine

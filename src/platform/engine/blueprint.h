@@ -1,0 +1,63 @@
+#pragma once
+// Scene and prefab files parsed and checked, ready to be built. Everything a
+// build needs has been validated, so building a blueprint cannot fail.
+#include <glm/vec3.hpp>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/engine/type_registry.h"
+#include "platform/engine/value.h"
+
+namespace engine {
+
+// A reference written as a path in a file, resolved once every object exists.
+struct PathRef {
+    std::string path;  // empty with `none` set: the reference is empty
+    bool none = false;
+    int base_up = -1;  // levels up from the owning object to the path's base; -1: the scene roots
+};
+
+struct PendingBinding {
+    PathRef target;
+    const TypeInfo* type = nullptr;
+    const OperationInfo* operation = nullptr;
+};
+
+struct PendingValue;
+using PendingList = std::vector<PendingValue>;
+
+// A field value as written in a file: a plain value, a reference, a binding, a material name or a list.
+struct PendingValue : std::variant<Value, PathRef, PendingBinding, std::string, PendingList> {
+    using variant::variant;
+};
+
+struct FieldAssignment {
+    const FieldInfo* field = nullptr;
+    PendingValue value;
+};
+
+struct ComponentBlueprint {
+    const TypeInfo* type = nullptr;
+    bool enabled = true;
+    std::vector<FieldAssignment> fields;
+};
+
+struct ObjectBlueprint {
+    std::string name;
+    std::string tag = "Untagged";
+    bool active = true;
+    glm::vec3 position{0.0f};
+    glm::vec3 rotation{0.0f};  // Euler degrees
+    glm::vec3 scale{1.0f};
+    std::vector<ComponentBlueprint> components;
+    std::vector<ObjectBlueprint> children;
+};
+
+struct SceneBlueprint {
+    std::string name;
+    std::string file;
+    std::vector<ObjectBlueprint> roots;
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "platform/engine/builtin_types.h"
+
+#include <algorithm>
+
+#include "platform/engine/audio.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/render.h"
+#include "platform/engine/ui.h"
+#include "platform/engine/world.h"
+
+namespace engine {
+
+void Canvas::describe(TypeBuilder<Canvas>&) {}
+
+void UiRect::describe(TypeBuilder<UiRect>& type) {
+    type.field("x", &UiRect::x).field("y", &UiRect::y).field("width", &UiRect::width).field("height", &UiRect::height);
+}
+
+void Text::describe(TypeBuilder<Text>& type) {
+    type.field("text", &Text::text).field("fontSize", &Text::fontSize).field("color", &Text::color);
+}
+
+void Image::describe(TypeBuilder<Image>& type) {
+    type.property("fillAmount", &Image::fill_amount, &Image::set_fill_amount).field("color", &Image::color);
+}
+
+void Image::set_fill_amount(float amount) { fill_amount_ = std::clamp(amount, 0.0f, 1.0f); }
+
+void Button::describe(TypeBuilder<Button>& type) {
+    type.field("interactable", &Button::interactable).field("onClick", &Button::onClick);
+}
+
+bool Button::press() {
+    if (!interactable || !is_active_and_enabled()) return false;
+    const BindingList<ArgKind::None> bindings = onClick;  // a handler may rebind the button
+    for (const Binding& b : bindings)
+        if (Component* target = b.target.get())
+            world().call(*target, *b.operation);
+    return true;
+}
+
+void Slider::describe(TypeBuilder<Slider>& type) {
+    type.property("value", &Slider::value, &Slider::set_value_without_notify).field("onValueChanged", &Slider::onValueChanged);
+}
+
+void Slider::set_value_without_notify(float value) { value_ = std::clamp(value, 0.0f, 1.0f); }
+
+void Slider::set_value(float value) {
+    const float before = value_;
+    set_value_without_notify(value);
+    if (value_ == before) return;
+    const BindingList<ArgKind::Float> bindings = onValueChanged;
+    for (const Binding& b : bindings)
+        if (Component* target = b.target.get())
+            world().call(*target, *b.operation, Value(value_));
+}
+
+void AudioSource::describe(TypeBuilder<AudioSource>& type) {
+    type.field("clip", &AudioSource::clip)
+        .property("volume", &AudioSource::volume, &AudioSource::set_volume)
+        .field("length", &AudioSource::length)
+        .field("loop", &AudioSource::loop)
+        .field("playOnAwake", &AudioSource::playOnAwake)
+        .field("mute", &AudioSource::mute)
+        .operation("Play", &AudioSource::Play)
+        .operation("Stop", &AudioSource::Stop);
+}
+
+void AudioSource::set_volume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+
+void AudioSource::on_enable() {
+    if (playOnAwake) Play();
+}
+
+void AudioSource::on_update() {
+    if (!playing_ || loop || length <= 0.0f) return;
+    played_ += world().time().delta;
+    if (played_ >= length) playing_ = false;
+}
+
+void AudioSource::Play() {
+    playing_ = true;
+    played_ = 0.0f;
+    ++play_count_;
+}
+
+void AudioSource::Stop() { playing_ = false; }
+
+void AudioListener::describe(TypeBuilder<AudioListener>&) {}
+
+void Renderer::describe(TypeBuilder<Renderer>& type) { type.field("material", &Renderer::material); }
+
+void Camera::describe(TypeBuilder<Camera>& type) { type.field("fieldOfView", &Camera::fieldOfView); }
+
+void BoxCollider::describe(TypeBuilder<BoxCollider>& type) {
+    type.field("isTrigger", &BoxCollider::isTrigger).field("center", &BoxCollider::center).field("size", &BoxCollider::size);
+}
+
+void Rigidbody::describe(TypeBuilder<Rigidbody>& type) {
+    type.field("velocity", &Rigidbody::velocity)
+        .field("angularVelocity", &Rigidbody::angularVelocity)
+        .field("isKinematic", &Rigidbody::isKinematic)
+        .operation("ResetInertiaTensor", &Rigidbody::ResetInertiaTensor);
+}
+
+void register_engine_types() {
+    TypeRegistry& types = TypeRegistry::global();
+    types.add<Canvas>("Canvas");
+    types.add<UiRect>("UiRect");
+    types.add<Text>("Text");
+    types.add<Image>("Image");
+    types.add<Button>("Button");
+    types.add<Slider>("Slider");
+    types.add<AudioSource>("AudioSource");
+    types.add<AudioListener>("AudioListener");
+    types.add<Renderer>("Renderer");
+    types.add<Camera>("Camera");
+    types.add<BoxCollider>("BoxCollider");
+    types.add<Rigidbody>("Rigidbody");
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "platform/engine/game_object.h"
+
+#include "platform/engine/scene.h"
+#include "platform/engine/type_registry.h"
+#include "platform/engine/world.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::active_in_hierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->active_self_) return false;
+    return !destroyed_;
+}
+
+void GameObject::set_active(bool active) {
+    if (active_self_ == active || destroyed_) return;
+    active_self_ = active;
+    world_->refresh(*this);
+}
+
+glm::vec3 GameObject::world_position() const {
+    if (!parent_) return transform_.position;
+    return parent_->world_position() + parent_->world_rotation() * (parent_->transform_.scale * transform_.position);
+}
+
+glm::quat GameObject::world_rotation() const {
+    return parent_ ? parent_->world_rotation() * transform_.rotation : transform_.rotation;
+}
+
+void GameObject::set_world_position(const glm::vec3& position) {
+    if (!parent_) {
+        transform_.position = position;
+        return;
+    }
+    const glm::vec3 local = glm::inverse(parent_->world_rotation()) * (position - parent_->world_position());
+    transform_.position = local / parent_->transform_.scale;
+}
+
+void GameObject::set_world_rotation(const glm::quat& rotation) {
+    transform_.rotation = parent_ ? glm::inverse(parent_->world_rotation()) * rotation : rotation;
+}
+
+GameObject* GameObject::find(std::string_view path) const {
+    const GameObject* here = this;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        const GameObject* next = nullptr;
+        for (const auto& child : here->children_)
+            if (!child->destroyed_ && child->name_ == part) {
+                next = child.get();
+                break;
+            }
+        if (!next) return nullptr;
+        here = next;
+    }
+    return const_cast<GameObject*>(here);
+}
+
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+
+Component& GameObject::add_component(const TypeInfo& type) {
+    std::unique_ptr<Component> component = type.create();
+    component->type_ = &type;
+    Component& added = *component;
+    components_.push_back(std::move(component));
+    world_->attach(added, *this);
+    return added;
+}
+
+GameObject* Scene::find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view root_name = path.substr(0, slash);
+    for (const auto& root : roots_)
+        if (!root->destroyed_ && root->name() == root_name)
+            return slash == std::string_view::npos ? root.get() : root->find(path.substr(slash + 1));
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/handle.h"
+#include "platform/engine/transform.h"
+
+namespace engine {
+
+class Scene;
+class World;
+struct TypeInfo;
+
+class GameObject : public Object {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void set_name(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void set_tag(std::string tag) { tag_ = std::move(tag); }
+
+    // Own flag; components are enabled or disabled as the hierarchy's state changes.
+    bool active_self() const { return active_self_; }
+    bool active_in_hierarchy() const;
+    void set_active(bool active);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    glm::vec3 world_position() const;
+    glm::quat world_rotation() const;
+    void set_world_position(const glm::vec3& position);
+    void set_world_rotation(const glm::quat& rotation);
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    // Child by relative path "A/B/C"; nullptr when there is none.
+    GameObject* find(std::string_view path) const;
+    // "Root/Child/..." from the scene root.
+    std::string path() const;
+    Scene* scene() const { return scene_; }
+    bool destroyed() const { return destroyed_; }
+    World& world() const { return *world_; }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    Component& add_component(const TypeInfo& type);
+    template <class T>
+    T& add_component();
+    template <class T>
+    T* get_component() const {
+        for (const auto& c : components_)
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && c->alive()) return typed;
+        return nullptr;
+    }
+
+private:
+    friend class World;
+    friend class Scene;
+
+    World* world_;
+    Scene* scene_ = nullptr;
+    GameObject* parent_ = nullptr;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool active_self_ = true;
+    bool destroyed_ = false;
+    Transform transform_;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine
+
+#include "platform/engine/type_registry.h"
+
+template <class T>
+T& engine::GameObject::add_component() {
+    return static_cast<T&>(add_component(TypeRegistry::global().of<T>()));
+}

@@ -1,0 +1,30 @@
+#include "platform/engine/log.h"
+
+#include <iostream>
+#include <stdexcept>
+
+namespace engine {
+
+std::string_view to_string(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+void ConsoleSink::write(const LogLine& line) { std::cerr << to_string(line.level) << ": " << line.text << '\n'; }
+
+FileSink::FileSink(const std::string& path) : out_(path, std::ios::app) {
+    if (!out_) throw std::runtime_error("cannot open the log file " + path);
+}
+
+void FileSink::write(const LogLine& line) { out_ << to_string(line.level) << ": " << line.text << std::endl; }
+
+void Log::write(LogLevel level, std::string text) {
+    const LogLine line{level, std::move(text)};
+    for (const auto& sink : sinks_) sink->write(line);
+}
+
+}  // namespace engine

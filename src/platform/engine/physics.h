@@ -1,0 +1,59 @@
+#pragma once
+// Colliders, rigid bodies and trigger enters. A body moves by its velocity
+// each frame; an enter is raised when a body's collider starts to overlap an
+// enabled trigger collider. Enters are collected during the step and
+// dispatched after it, so handlers may change the world freely.
+#include <glm/vec3.hpp>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/component.h"
+
+namespace engine {
+
+template <class T>
+class TypeBuilder;
+
+class BoxCollider : public Component {
+public:
+    static void describe(TypeBuilder<BoxCollider>& type);
+    void on_enable() override;
+    void on_disable() override;
+
+    bool isTrigger = false;
+    glm::vec3 center{0.0f};
+    glm::vec3 size{1.0f};
+};
+
+class Rigidbody : public Component {
+public:
+    static void describe(TypeBuilder<Rigidbody>& type);
+
+    glm::vec3 velocity{0.0f};
+    glm::vec3 angularVelocity{0.0f};
+    bool isKinematic = false;
+    int inertia_resets = 0;  // how often the inertia tensor was reset
+
+    void ResetInertiaTensor() { ++inertia_resets; }
+};
+
+class Physics {
+public:
+    // An object enters a trigger now, as if it had driven into it; dispatched in the next step.
+    void queue_trigger_enter(BoxCollider& trigger, GameObject& other);
+
+    // Moves bodies, finds new overlaps, then calls on_trigger_enter on the trigger's components.
+    void step(World& world, float delta);
+
+private:
+    friend class BoxCollider;
+    void add(BoxCollider& collider) { colliders_.push_back(collider.handle()); }
+    void remove(BoxCollider& collider);
+
+    std::vector<Handle> colliders_;
+    std::vector<std::pair<Handle, Handle>> enters_;   // trigger collider, other object
+    std::set<std::pair<std::uint64_t, std::uint64_t>> touching_;
+};
+
+}  // namespace engine

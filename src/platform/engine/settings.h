@@ -1,0 +1,20 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// assets/settings.json: the addresses and identifiers the game links to.
+struct Settings {
+    std::string store_address;     // "https://store.example.com"
+    std::string developer_name;    // the developer's name on the store
+    std::string privacy_page;      // full address of the privacy page
+    std::string application_id;    // this game's store identifier
+    std::vector<std::string> promoted_games;
+
+    // Throws AssetError naming the file, the entry and what was expected.
+    static Settings load(const std::filesystem::path& file);
+};
+
+}  // namespace engine

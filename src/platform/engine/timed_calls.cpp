@@ -1,0 +1,28 @@
+#include "platform/engine/timed_calls.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// std heap functions keep the largest first; "later" is larger here.
+bool later(const TimedCall& a, const TimedCall& b) {
+    return a.due != b.due ? a.due > b.due : a.order > b.order;
+}
+}  // namespace
+
+void TimedCalls::schedule(double due, Handle component, const OperationInfo& operation) {
+    heap_.push_back({due, next_order_++, component, &operation});
+    std::push_heap(heap_.begin(), heap_.end(), later);
+}
+
+bool TimedCalls::pop_due(double now, TimedCall& call) {
+    // Same tolerance as routine waits, so a 0.05 s call fires on the frame that reaches 0.05 s.
+    if (heap_.empty() || heap_.front().due > now + 1e-7) return false;
+    std::pop_heap(heap_.begin(), heap_.end(), later);
+    call = heap_.back();
+    heap_.pop_back();
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+// Each component type describes itself once: name, factory, fields and
+// operations by name. The scene loader, timed calls, buttons and the
+// scenario runner all go through this description.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/value.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+enum class FieldKind { Bool, Int, Float, String, Vec3, Color, Object, Component, Material, Binding, List };
+enum class ArgKind { None, Bool, Int, Float, String };
+
+std::string_view to_string(FieldKind kind);
+std::string_view to_string(ArgKind kind);
+
+struct FieldType {
+    FieldKind kind = FieldKind::Int;
+    std::string target_type;                       // Component: the referenced type's name
+    std::optional<std::type_index> target_index;   // Component: its type; empty for any component
+    std::function<Component*(GameObject&)> pick;   // Component: that type's component on an object
+    ArgKind binding_arg = ArgKind::None;           // Binding: what the bound operation takes
+    std::shared_ptr<const FieldType> element;      // List: the element type
+
+    static FieldType of(FieldKind kind) {
+        FieldType t;
+        t.kind = kind;
+        return t;
+    }
+    std::string describe() const;
+};
+
+struct FieldInfo {
+    std::string name;
+    FieldType type;
+    bool class_wide = false;
+    std::function<Value(const Component*)> get;
+    std::function<void(Component*, const Value&)> set;
+};
+
+struct OperationInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    std::function<void(Component&, const Value&)> call;
+};
+
+struct TypeInfo {
+    std::string name;
+    std::type_index type;
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+    bool has_update = false;  // overrides on_update, so the frame must call it
+
+    const FieldInfo* field(std::string_view field_name) const;
+    const OperationInfo* operation(std::string_view operation_name) const;
+};
+
+class TypeRegistry {
+public:
+    static TypeRegistry& global();
+
+    // Registers T under name via T::describe(TypeBuilder<T>&); registering again is a no-op.
+    // Defined in type_builder.h.
+    template <class T>
+    const TypeInfo& add(std::string name);
+
+    const TypeInfo* find(std::string_view name) const;
+    const TypeInfo* find(std::type_index type) const;
+    template <class T>
+    const TypeInfo& of() const { return require(typeid(T)); }
+    const TypeInfo& require(std::type_index type) const;
+    std::vector<const TypeInfo*> all() const;
+
+private:
+    TypeInfo& insert(std::unique_ptr<TypeInfo> info);
+
+    std::vector<std::unique_ptr<TypeInfo>> types_;
+    std::unordered_map<std::string, TypeInfo*> by_name_;
+    std::unordered_map<std::type_index, TypeInfo*> by_type_;
+};
+
+}  // namespace engine

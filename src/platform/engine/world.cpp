@@ -1,0 +1,418 @@
+#include "platform/engine/world.h"
+
+#include <algorithm>
+
+#include "platform/engine/builtin_types.h"
+#include "platform/engine/errors.h"
+#include "platform/prefs/pref_store.h"
+
+namespace engine {
+
+namespace {
+
+// An asynchronous load takes at least this long and this many frames, so a
+// progress bar moves; in simulated time it is the same on every run.
+constexpr double kLoadSeconds = 0.25;
+constexpr int kLoadMinFrames = 3;
+constexpr float kLoadedProgress = 0.9f;
+
+}  // namespace
+
+World::World(const WorldSetup& setup)
+    : assets_(setup.assets), prefs_(setup.prefs), log_(setup.log), app_(setup.settings),
+      active_(std::make_unique<Scene>("")) {
+    register_engine_types();
+    time_.step = 1.0 / setup.fps;
+    updatable_.reserve(1024);
+    start_queue_.reserve(1024);
+    routines_.reserve(64);
+    due_calls_.reserve(64);
+}
+
+World::~World() {
+    building_ = true;  // no new hooks while everything goes
+    std::vector<GameObject*> roots;
+    for (const auto& r : active_->roots_) roots.push_back(r.get());
+    for (const auto& r : kept_.roots_) roots.push_back(r.get());
+    for (GameObject* r : roots) destroy_tree(*r);
+    commit_prefs();
+}
+
+// --- frames
+
+bool World::frames_blocked() const { return app_.quit_requested() || (frame_gate_ && frame_gate_()); }
+
+bool World::run_frame() {
+    if (frames_blocked()) return false;
+    time_.frame += 1;
+    time_.real_time += time_.step;
+    time_.delta = static_cast<float>(time_.step) * time_.scale;
+    time_.game_time += static_cast<double>(time_.delta);
+
+    for (std::size_t i = 0; i < event_sources_.size(); ++i)
+        guarded(nullptr, "platform events", [&] { event_sources_[i]->deliver_events(); });
+    input_.begin_frame();
+    physics_.step(*this, time_.delta);
+    start_pending();
+    step_updates();
+    step_timed_calls();
+    step_routines();
+    advance_loads();
+    commit_prefs();
+    collect_garbage();
+    return true;
+}
+
+void World::step_updates() {
+    const std::size_t count = updatable_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = updatable_[i];
+        if (c && c->live_ && c->started_) guarded(c, "on_update", [c] { c->on_update(); });
+    }
+}
+
+void World::step_timed_calls() {
+    // Calls scheduled while these run wait for the next frame, even with no delay.
+    TimedCall due;
+    while (timed_calls_.pop_due(time_.game_time, due)) due_calls_.push_back(due);
+    for (const TimedCall& timed : due_calls_) {
+        auto* c = static_cast<Component*>(HandleTable::global().find(timed.component));
+        if (c) call(*c, *timed.operation);
+    }
+    due_calls_.clear();
+}
+
+void World::step_routines() {
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (routines_[i].stopped) continue;
+        auto* owner = static_cast<Component*>(HandleTable::global().find(routines_[i].owner));
+        if (!owner || !owner->object_->active_in_hierarchy()) {
+            routines_[i].stopped = true;
+            continue;
+        }
+        bool going_on = false;
+        if (!guarded(owner, "routine", [&] { going_on = routines_[i].routine.step(); }) || !going_on)
+            routines_[i].stopped = true;
+    }
+    std::erase_if(routines_, [](const RoutineRun& run) { return run.stopped; });
+}
+
+void World::commit_prefs() {
+    if (!prefs_) return;
+    try {
+        prefs_->commit();
+    } catch (const std::exception& e) {
+        // The writes stay pending; the next commit tries again.
+        log_->error(std::string("saving progress failed: ") + e.what());
+    }
+}
+
+// --- callbacks
+
+void World::report_fault(const Component* component, std::string_view operation, const char* what) {
+    std::string line = "fault in ";
+    if (component) line += component->type().name + ".";
+    line += std::string(operation);
+    if (component && component->object_) line += " on \"" + component->object_->path() + "\"";
+    line += ": ";
+    line += what;
+    log_->error(std::move(line));
+}
+
+void World::call(Component& component, const OperationInfo& operation, const Value& arg) {
+    guarded(&component, operation.name, [&] { operation.call(component, arg); });
+}
+
+void World::invoke(Component& component, std::string_view operation, float delay) {
+    const OperationInfo* op = component.type().operation(operation);
+    if (!op) throw UnknownName(component.type().name + " has no operation \"" + std::string(operation) + "\"");
+    if (op->arg != ArgKind::None)
+        throw UnknownName(component.type().name + "." + op->name + " takes a value and cannot be invoked by name");
+    timed_calls_.schedule(time_.game_time + static_cast<double>(std::max(delay, 0.0f)), component.handle(), *op);
+}
+
+void World::start_routine(Component& component, Routine routine) {
+    if (!routine.valid()) throw Fault("no routine to start");
+    if (!component.object_->active_in_hierarchy())
+        throw Fault("a routine cannot start on the inactive object \"" + component.object_->path() + "\"");
+    routine.bind(&time_.game_time);
+    routines_.push_back({component.handle(), std::move(routine), false});
+    const std::size_t index = routines_.size() - 1;
+    // Runs up to the first wait now, as the caller expects the first step done.
+    bool going_on = false;
+    if (!guarded(&component, "routine", [&] { going_on = routines_[index].routine.step(); }) || !going_on ||
+        !component.alive() || !component.object_->active_in_hierarchy())
+        routines_[index].stopped = true;
+}
+
+void World::stop_routines_of(const Component& component) {
+    for (auto& run : routines_)
+        if (run.owner == component.handle()) run.stopped = true;
+}
+
+void World::remove_event_source(EventSource& source) {
+    std::erase(event_sources_, &source);
+}
+
+// --- lifecycle
+
+void World::attach(Component& component, GameObject& object) {
+    component.object_ = &object;
+    if (!building_) sync_component(component);
+}
+
+void World::sync_component(Component& c) {
+    if (c.destroyed_ || building_) return;
+    if (!c.created_ && c.object_->active_in_hierarchy()) {
+        c.created_ = true;
+        if (c.type().has_update) updatable_.push_back(&c);
+        guarded(&c, "on_create", [&] { c.on_create(); });
+    }
+    if (!c.created_ || c.destroyed_) return;
+    const bool active = c.object_->active_in_hierarchy();
+    const bool want = active && c.enabled_;
+    if (want && !c.live_) {
+        c.live_ = true;
+        if (!c.started_ && !c.queued_for_start_) {
+            c.queued_for_start_ = true;
+            start_queue_.push_back(c.handle());
+        }
+        guarded(&c, "on_enable", [&] { c.on_enable(); });
+    } else if (!want && c.live_) {
+        c.live_ = false;
+        guarded(&c, "on_disable", [&] { c.on_disable(); });
+    }
+    if (!active) stop_routines_of(c);
+}
+
+void World::refresh(GameObject& object) {
+    if (building_) return;
+    // Counts are re-read each step: hooks may add components and children.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) sync_component(*object.components_[i]);
+    for (std::size_t i = 0; i < object.children_.size(); ++i) refresh(*object.children_[i]);
+}
+
+void World::start_pending() {
+    const std::size_t count = start_queue_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* c = static_cast<Component*>(HandleTable::global().find(start_queue_[i]));
+        if (!c) continue;
+        c->queued_for_start_ = false;
+        if (c->live_ && !c->started_) {
+            c->started_ = true;
+            guarded(c, "on_start", [c] { c->on_start(); });
+        }
+    }
+    start_queue_.erase(start_queue_.begin(), start_queue_.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void World::destroy(GameObject& object) {
+    if (object.destroyed_) return;
+    destroy_tree(object);
+}
+
+void World::destroy_tree(GameObject& object) {
+    has_destroyed_ = true;
+    object.destroyed_ = true;  // no longer active in the hierarchy
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.destroyed_) continue;
+        if (c.live_) {
+            c.live_ = false;
+            guarded(&c, "on_disable", [&] { c.on_disable(); });
+        }
+        c.destroyed_ = true;
+        if (c.created_) guarded(&c, "on_destroy", [&] { c.on_destroy(); });
+        stop_routines_of(c);
+        if (c.type().has_update) std::replace(updatable_.begin(), updatable_.end(), &c, static_cast<Component*>(nullptr));
+        c.kill();
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i)
+        if (!object.children_[i]->destroyed_) destroy_tree(*object.children_[i]);
+    object.kill();
+}
+
+void World::collect_garbage() {
+    if (callback_depth_ > 0) return;
+    if (has_destroyed_) {
+        has_destroyed_ = false;
+        auto sweep = [this](std::vector<std::unique_ptr<GameObject>>& list, auto& self) -> void {
+            for (auto& o : list)
+                if (o->destroyed_) graveyard_.push_back(std::move(o));
+                else self(o->children_, self);
+            std::erase(list, nullptr);
+        };
+        sweep(kept_.roots_, sweep);
+        sweep(active_->roots_, sweep);
+        std::erase(updatable_, nullptr);
+    }
+    graveyard_.clear();
+    unloaded_scenes_.clear();
+}
+
+// --- objects and scenes
+
+GameObject& World::create_object(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& created = *object;
+    if (parent) {
+        object->parent_ = parent;
+        object->scene_ = parent->scene_;
+        parent->children_.push_back(std::move(object));
+    } else {
+        object->scene_ = active_.get();
+        active_->roots_.push_back(std::move(object));
+    }
+    return created;
+}
+
+void World::keep_across_loads(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent_) root = root->parent_;
+    if (root->scene_ == &kept_) return;
+    Scene& from = *root->scene_;
+    auto it = std::find_if(from.roots_.begin(), from.roots_.end(), [root](const auto& r) { return r.get() == root; });
+    if (it == from.roots_.end()) return;
+    std::unique_ptr<GameObject> moved = std::move(*it);
+    from.roots_.erase(it);
+    auto reassign = [this](GameObject& o, auto& self) -> void {
+        o.scene_ = &kept_;
+        for (auto& c : o.children_) self(*c, self);
+    };
+    reassign(*moved, reassign);
+    kept_.roots_.push_back(std::move(moved));
+}
+
+std::unique_ptr<GameObject> World::build(const ObjectBlueprint& blueprint, Scene& scene, GameObject* parent,
+                                         std::vector<Assignment>& assignments) {
+    auto object = std::make_unique<GameObject>(*this, blueprint.name);
+    object->tag_ = blueprint.tag;
+    object->active_self_ = blueprint.active;
+    object->transform_.position = blueprint.position;
+    object->transform_.rotation = rotation_from_euler_degrees(blueprint.rotation);
+    object->transform_.scale = blueprint.scale;
+    object->parent_ = parent;
+    object->scene_ = &scene;
+    for (const ComponentBlueprint& cb : blueprint.components) {
+        Component& c = object->add_component(*cb.type);
+        c.enabled_ = cb.enabled;
+        for (const FieldAssignment& a : cb.fields) assignments.push_back({&c, a.field, &a.value});
+    }
+    for (const ObjectBlueprint& child : blueprint.children)
+        object->children_.push_back(build(child, scene, object.get(), assignments));
+    return object;
+}
+
+Value World::resolve(const PendingValue& value, const FieldType& type, GameObject& owner, Scene& scene) {
+    if (const auto* plain = std::get_if<Value>(&value)) return *plain;
+    if (const auto* material = std::get_if<std::string>(&value)) {
+        Material* m = material->empty() ? nullptr : assets_->material(*material);
+        return Link{m ? m->handle() : Handle{}};
+    }
+    if (const auto* list = std::get_if<PendingList>(&value)) {
+        ValueList values;
+        for (const auto& element : *list) values.push_back(resolve(element, *type.element, owner, scene));
+        return values;
+    }
+    auto find = [&](const PathRef& ref) -> GameObject* {
+        if (ref.none) return nullptr;
+        if (ref.base_up < 0) return scene.find(ref.path);
+        GameObject* base = &owner;
+        for (int i = 0; i < ref.base_up && base; ++i) base = base->parent_;
+        return base ? base->find(ref.path) : nullptr;
+    };
+    if (const auto* ref = std::get_if<PathRef>(&value)) {
+        GameObject* target = find(*ref);
+        if (!target) return Link{};
+        if (type.kind == FieldKind::Component) {
+            Component* c = type.pick(*target);
+            return Link{c ? c->handle() : Handle{}};
+        }
+        return Link{target->handle()};
+    }
+    const auto& binding = std::get<PendingBinding>(value);
+    GameObject* target = find(binding.target);
+    Component* component = nullptr;
+    if (target)
+        for (const auto& c : target->components_)
+            if (&c->type() == binding.type) {
+                component = c.get();
+                break;
+            }
+    return BindingValue{component ? component->handle() : Handle{}, binding.operation};
+}
+
+void World::assign_fields(const std::vector<Assignment>& assignments, Scene& scene) {
+    for (const Assignment& a : assignments)
+        guarded(a.component, "set " + a.field->name, [&] {
+            a.field->set(a.component, resolve(*a.value, a.field->type, *a.component->object_, scene));
+        });
+}
+
+GameObject& World::instantiate(const ObjectBlueprint& prefab, GameObject* parent) {
+    std::vector<Assignment> assignments;
+    Scene& scene = parent ? *parent->scene_ : *active_;
+    building_ = true;
+    std::unique_ptr<GameObject> object = build(prefab, scene, parent, assignments);
+    building_ = false;
+    GameObject& built = *object;
+    (parent ? parent->children_ : scene.roots_).push_back(std::move(object));
+    assign_fields(assignments, scene);
+    refresh(built);
+    return built;
+}
+
+void World::unload_active_scene() {
+    std::vector<GameObject*> roots;
+    for (const auto& r : active_->roots_) roots.push_back(r.get());
+    for (GameObject* r : roots)
+        if (!r->destroyed_) destroy_tree(*r);
+    unloaded_scenes_.push_back(std::move(active_));
+}
+
+void World::activate_scene(const SceneBlueprint& blueprint) {
+    commit_prefs();
+    unload_active_scene();
+    active_ = std::make_unique<Scene>(blueprint.name);
+    std::vector<Assignment> assignments;
+    building_ = true;
+    for (const ObjectBlueprint& root : blueprint.roots) active_->roots_.push_back(build(root, *active_, nullptr, assignments));
+    building_ = false;
+    assign_fields(assignments, *active_);
+    // Every object is created and enabled in file order, then every new component starts.
+    std::vector<GameObject*> roots;
+    for (const auto& r : active_->roots_) roots.push_back(r.get());
+    for (GameObject* r : roots)
+        if (!r->destroyed_) refresh(*r);
+    start_pending();
+}
+
+void World::load_scene(const std::string& name) {
+    activate_scene(assets_->scene(name));
+    if (callback_depth_ == 0) collect_garbage();
+}
+
+std::shared_ptr<AsyncLoad> World::load_scene_async(const std::string& name) {
+    const SceneBlueprint& blueprint = assets_->scene(name);
+    auto operation = std::make_shared<AsyncLoad>(name);
+    loads_.push_back({operation, &blueprint});
+    return operation;
+}
+
+void World::advance_loads() {
+    if (loads_.empty()) return;
+    PendingLoad& load = loads_.front();
+    load.elapsed += time_.step;
+    load.frames += 1;
+    const double share = std::min({load.elapsed / kLoadSeconds, load.frames / static_cast<double>(kLoadMinFrames), 1.0});
+    load.operation->progress_ = kLoadedProgress * static_cast<float>(share);
+    if (share < 1.0 || !load.operation->allow_scene_activation) return;
+    const PendingLoad finished = load;
+    loads_.erase(loads_.begin());
+    activate_scene(*finished.blueprint);
+    finished.operation->progress_ = 1.0f;
+    finished.operation->done_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,202 @@
+#pragma once
+// The world: scenes, the frame loop, time, timed calls, routines and the
+// services components reach through world().
+//
+// One frame, in this order:
+//   1. deliver queued platform events (event sources, then input);
+//   2. physics step, then the trigger enters it found;
+//   3. start components not started yet, then update every active-and-enabled
+//      component (in creation order; a scene's components are created in file order);
+//   4. timed calls that are due;
+//   5. resume routines whose wait is over;
+//   6. advance asynchronous scene loads, activating a finished one;
+//   7. commit this frame's preference writes.
+// A frame does not run while a frame gate (a covering advert) is closed, or after quit.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/application.h"
+#include "platform/engine/asset_library.h"
+#include "platform/engine/async_load.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
+#include "platform/engine/log.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/time.h"
+#include "platform/engine/timed_calls.h"
+
+namespace prefs {
+class PrefStore;
+}
+
+namespace engine {
+
+// Something outside the frame loop with events for the game (the advert SDK).
+class EventSource {
+public:
+    virtual ~EventSource() = default;
+    virtual void deliver_events() = 0;
+};
+
+struct WorldSetup {
+    AssetLibrary* assets = nullptr;
+    prefs::PrefStore* prefs = nullptr;
+    Log* log = nullptr;
+    Settings settings;
+    double fps = 60.0;
+};
+
+class World {
+public:
+    explicit World(const WorldSetup& setup);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- frames and time
+    // Runs one frame; false when none ran (gate closed or quit asked).
+    bool run_frame();
+    // While the gate answers true, frames do not run.
+    void set_frame_gate(std::function<bool()> gate) { frame_gate_ = std::move(gate); }
+    bool frames_blocked() const;
+    const Time& time() const { return time_; }
+    void set_time_scale(float scale) { time_.scale = scale < 0.0f ? 0.0f : scale; }
+    float time_scale() const { return time_.scale; }
+
+    // --- scenes
+    // Unloads the active scene (kept objects stay) and builds and activates the named one now.
+    void load_scene(const std::string& name);
+    // Starts a load spread over several frames; throws for a scene that cannot be loaded.
+    std::shared_ptr<AsyncLoad> load_scene_async(const std::string& name);
+    Scene& active_scene() { return *active_; }
+    Scene& kept_scene() { return kept_; }
+    // Moves the object's root to the kept scene, so it survives scene loads.
+    void keep_across_loads(GameObject& object);
+
+    // --- objects
+    GameObject& create_object(std::string name, GameObject* parent = nullptr);
+    // Builds a copy of a prefab in the active scene (or under parent) and activates it.
+    GameObject& instantiate(const ObjectBlueprint& prefab, GameObject* parent = nullptr);
+    // Disables and destroys the object and its children now; memory goes at the end of the frame.
+    void destroy(GameObject& object);
+    // Depth first: kept objects first, then the active scene.
+    template <class F>
+    void walk_objects(F&& visit) const {
+        if (kept_.walk(visit)) active_->walk(visit);
+    }
+
+    // --- callbacks
+    // The failure boundary: runs f, and on an engine fault logs one error line
+    // naming the component, the operation and the fault. Returns false on a fault.
+    template <class F>
+    bool guarded(const Component* component, std::string_view operation, F&& f) noexcept {
+        ++callback_depth_;
+        try {
+            f();
+            --callback_depth_;
+            return true;
+        } catch (const std::exception& fault) {
+            --callback_depth_;
+            report_fault(component, operation, fault.what());
+        } catch (...) {
+            --callback_depth_;
+            report_fault(component, operation, "unknown fault");
+        }
+        return false;
+    }
+    void call(Component& component, const OperationInfo& operation, const Value& arg = {});
+    void invoke(Component& component, std::string_view operation, float delay);
+    void start_routine(Component& component, Routine routine);
+    std::size_t pending_timed_calls() const { return timed_calls_.pending(); }
+    std::size_t running_routines() const { return routines_.size(); }
+
+    // --- services
+    Log& log() { return *log_; }
+    prefs::PrefStore& prefs() { return *prefs_; }
+    Input& input() { return input_; }
+    Application& app() { return app_; }
+    Physics& physics() { return physics_; }
+    AssetLibrary& assets() { return *assets_; }
+    void add_event_source(EventSource& source) { event_sources_.push_back(&source); }
+    void remove_event_source(EventSource& source);
+
+    // Commits preference writes now (also done at the end of every frame and before a scene change).
+    void commit_prefs();
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    struct RoutineRun {
+        Handle owner;
+        Routine routine;
+        bool stopped = false;  // freed after the step loop, never while it runs
+    };
+    struct PendingLoad {
+        std::shared_ptr<AsyncLoad> operation;
+        const SceneBlueprint* blueprint;
+        double elapsed = 0.0;
+        int frames = 0;
+    };
+
+    void report_fault(const Component* component, std::string_view operation, const char* what);
+
+    // Lifecycle plumbing.
+    void refresh(GameObject& object);
+    void sync_component(Component& component);
+    void destroy_tree(GameObject& object);
+    void start_pending();
+    void stop_routines_of(const Component& component);
+    void attach(Component& component, GameObject& object);
+
+    // Scene building.
+    struct Assignment {
+        Component* component;
+        const FieldInfo* field;
+        const PendingValue* value;
+    };
+    std::unique_ptr<GameObject> build(const ObjectBlueprint& blueprint, Scene& scene, GameObject* parent,
+                                      std::vector<Assignment>& assignments);
+    void assign_fields(const std::vector<Assignment>& assignments, Scene& scene);
+    Value resolve(const PendingValue& value, const FieldType& type, GameObject& owner, Scene& scene);
+    void activate_scene(const SceneBlueprint& blueprint);
+    void unload_active_scene();
+    void advance_loads();
+
+    void step_updates();
+    void step_timed_calls();
+    void step_routines();
+    void collect_garbage();
+
+    AssetLibrary* assets_;
+    prefs::PrefStore* prefs_;
+    Log* log_;
+    Application app_;
+    Input input_;
+    Physics physics_;
+    Time time_;
+    std::function<bool()> frame_gate_;
+    std::vector<EventSource*> event_sources_;
+
+    Scene kept_{"DontDestroyOnLoad"};
+    std::unique_ptr<Scene> active_;
+    std::vector<Component*> updatable_;       // creation order; null where destroyed
+    std::vector<Handle> start_queue_;
+    TimedCalls timed_calls_;
+    std::vector<RoutineRun> routines_;
+    std::vector<PendingLoad> loads_;
+    std::vector<TimedCall> due_calls_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<std::unique_ptr<Scene>> unloaded_scenes_;
+    bool building_ = false;     // objects being built get their hooks only once complete
+    bool has_destroyed_ = false;
+    int callback_depth_ = 0;    // memory of destroyed objects is freed only outside callbacks
+};
+
+}  // namespace engine
