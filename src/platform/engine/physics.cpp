@@ -75,14 +75,20 @@ void Physics::step(World& world, float delta) {
     for (const auto& [trigger_handle, other_handle] : now) {
         auto* trigger = static_cast<BoxCollider*>(HandleTable::global().find(trigger_handle));
         auto* other = static_cast<GameObject*>(HandleTable::global().find(other_handle));
-        if (!trigger || !other) continue;
-        GameObject& owner = trigger->game_object();
-        const std::size_t count = owner.components().size();
-        for (std::size_t i = 0; i < count && i < owner.components().size(); ++i) {
-            Component* c = owner.components()[i].get();
-            if (c->alive() && c->is_active_and_enabled())
-                world.guarded(c, "on_trigger_enter", [&] { c->on_trigger_enter(*other); });
-        }
+        if (trigger && other) dispatch_enter(world, *trigger, *other);
+    }
+}
+
+void Physics::dispatch_enter(World& world, BoxCollider& trigger, GameObject& other) {
+    const Handle other_handle = other.handle();
+    GameObject& owner = trigger.game_object();
+    const std::size_t count = owner.components().size();
+    for (std::size_t i = 0; i < count && i < owner.components().size(); ++i) {
+        Component* c = owner.components()[i].get();
+        // A handler may destroy the visitor; the rest of the handlers then see nothing.
+        if (!HandleTable::global().find(other_handle)) return;
+        if (c->alive() && c->is_active_and_enabled())
+            world.guarded(c, "on_trigger_enter", [&] { c->on_trigger_enter(other); });
     }
 }
 

@@ -45,6 +45,8 @@ public:
 
     // Moves bodies, finds new overlaps, then calls on_trigger_enter on the trigger's components.
     void step(World& world, float delta);
+    // Calls on_trigger_enter on every active component of the trigger's object now.
+    void dispatch_enter(World& world, BoxCollider& trigger, GameObject& other);
 
 private:
     friend class BoxCollider;

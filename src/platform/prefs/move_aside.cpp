@@ -42,8 +42,10 @@ bool taken(const fs::path& candidate) {
 fs::path unused_aside_name(const fs::path& file) {
   const fs::path base = with_suffix(file, ".damaged-" + timestamp_now());
   fs::path candidate = base;
-  for (int attempt = 2; taken(candidate); ++attempt)
-    candidate = with_suffix(base, "-" + std::to_string(attempt));
+  for (int attempt = 2; taken(candidate); ++attempt) {
+    candidate = with_suffix(base, "-");
+    candidate += std::to_string(attempt);
+  }
   return candidate;
 }
 

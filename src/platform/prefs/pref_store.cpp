@@ -1,5 +1,9 @@
 #include "platform/prefs/pref_store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
@@ -24,14 +28,17 @@ OpenedFile open_file(const fs::path& path) {
   return {std::move(file), std::move(rows)};
 }
 
-void create_parent_directories(const fs::path& file) {
-  const fs::path directory = file.parent_path();
-  if (directory.empty()) return;
+// WAL mode keeps two more files beside the store, so its directory must take new files.
+void prepare_directory(const fs::path& file) {
+  const fs::path directory = file.parent_path().empty() ? fs::path(".") : file.parent_path();
   std::error_code error;
   fs::create_directories(directory, error);
   if (error)
     throw StoreError("saved progress '" + file.string() + "': cannot create its directory: " +
                      error.message());
+  if (faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+    throw StoreError("saved progress '" + file.string() + "': cannot write to its directory: " +
+                     std::generic_category().message(errno));
 }
 
 const char* non_empty_env(const char* name) {
@@ -51,7 +58,7 @@ std::unique_ptr<PrefStore> PrefStore::in_memory() {
 }
 
 std::unique_ptr<PrefStore> PrefStore::open(const fs::path& file) {
-  create_parent_directories(file);
+  prepare_directory(file);
   std::optional<std::string> notice;
   OpenedFile opened;
   try {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/prefs/pref_store.h"
+#include "platform/prefs/quoted_path.h"
 #include "platform/prefs/temp_dir.h"
 
 namespace {
@@ -39,6 +40,8 @@ struct Damage {
   const char* name;
   void (*apply)(const fs::path& file);
 };
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
 const Damage damages[] = {
     {"text_file", [](const fs::path& file) { write_file(file, "cash=500\nthis is not a database\n"); }},
@@ -78,6 +81,8 @@ class EachDamage : public DamagedStore, public ::testing::WithParamInterface<Dam
 
 TEST_P(EachDamage, IsMovedAsideWithANoticeAndTheStoreStartsFresh) {
   GetParam().apply(file_);
+  write_file(with_suffix(file_, "-wal"), "wal bytes");
+  write_file(with_suffix(file_, "-shm"), "shm bytes");
   const std::string damaged = read_file(file_);
 
   auto store = PrefStore::open(file_);
@@ -85,8 +90,11 @@ TEST_P(EachDamage, IsMovedAsideWithANoticeAndTheStoreStartsFresh) {
   const auto aside = moved_aside();
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(read_file(aside[0]), damaged);
-  EXPECT_THAT(*store->notice(), HasSubstr("'" + file_.string() + "'"));
-  EXPECT_THAT(*store->notice(), HasSubstr("'" + aside[0].string() + "'"));
+  EXPECT_EQ(read_file(with_suffix(aside[0], "-wal")), "wal bytes");
+  // Only an index SQLite rebuilds at will; it need not keep its bytes.
+  EXPECT_TRUE(fs::exists(with_suffix(aside[0], "-shm")));
+  EXPECT_THAT(*store->notice(), HasSubstr(prefs_test::quoted(file_)));
+  EXPECT_THAT(*store->notice(), HasSubstr(prefs_test::quoted(aside[0])));
   EXPECT_THAT(*store->notice(), Not(HasSubstr("\n")));
   EXPECT_TRUE(store->entries().empty());
 
@@ -100,19 +108,6 @@ TEST_P(EachDamage, IsMovedAsideWithANoticeAndTheStoreStartsFresh) {
 
 INSTANTIATE_TEST_SUITE_P(Damages, EachDamage, ::testing::ValuesIn(damages),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(DamagedStore, CompanionFilesMoveWithTheStoreUntouched) {
-  write_file(file_, "not a database");
-  write_file(with_suffix(file_, "-wal"), "wal bytes");
-  write_file(with_suffix(file_, "-shm"), "shm bytes");
-
-  const auto store = PrefStore::open(file_);
-  ASSERT_TRUE(store->notice());
-  const auto aside = moved_aside();
-  ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(read_file(with_suffix(aside[0], "-wal")), "wal bytes");
-  EXPECT_EQ(read_file(with_suffix(aside[0], "-shm")), "shm bytes");
-}
 
 TEST_F(DamagedStore, EachDamagedOpenGetsItsOwnName) {
   write_file(file_, "first damage");

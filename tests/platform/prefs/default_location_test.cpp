@@ -38,6 +38,8 @@ struct LocationCase {
   std::string expected;
 };
 
+void PrintTo(const LocationCase& location, std::ostream* out) { *out << location.name; }
+
 class DefaultLocation : public ::testing::TestWithParam<LocationCase> {};
 
 TEST_P(DefaultLocation, FollowsTheXdgRules) {

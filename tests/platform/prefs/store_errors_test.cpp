@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/prefs/pref_store.h"
+#include "platform/prefs/quoted_path.h"
 #include "platform/prefs/temp_dir.h"
 
 namespace {
@@ -49,12 +50,12 @@ class StoreErrors : public ::testing::Test {
 TEST_F(StoreErrors, StoreUnderARegularFileCannotBeCreated) {
   std::ofstream(dir_ / "blocker") << "a file, not a directory";
   const fs::path file = dir_ / "blocker" / "prefs.sqlite3";
-  EXPECT_THAT(open_error(file), HasSubstr("'" + file.string() + "'"));
+  EXPECT_THAT(open_error(file), HasSubstr(prefs_test::quoted(file)));
 }
 
 TEST_F(StoreErrors, StoreThatIsADirectoryIsRefusedAndLeftAlone) {
   fs::create_directory(file_);
-  EXPECT_THAT(open_error(file_), HasSubstr("'" + file_.string() + "'"));
+  EXPECT_THAT(open_error(file_), HasSubstr(prefs_test::quoted(file_)));
   EXPECT_TRUE(fs::is_directory(file_));
   EXPECT_TRUE(nothing_moved_aside(dir_.path()));
 }
@@ -64,6 +65,8 @@ struct ReadOnlyCase {
   bool store_exists;
   bool directory_read_only;  // else the store file itself is
 };
+
+void PrintTo(const ReadOnlyCase& read_only, std::ostream* out) { *out << read_only.name; }
 
 class ReadOnlyLocation : public StoreErrors, public ::testing::WithParamInterface<ReadOnlyCase> {};
 
@@ -75,7 +78,7 @@ TEST_P(ReadOnlyLocation, OpenThrowsNamingTheStoreAndKeepsIt) {
                   fs::perm_options::remove);
   if (::access(locked.c_str(), W_OK) == 0) GTEST_SKIP() << "these rights write through read-only modes";
 
-  EXPECT_THAT(open_error(file_), HasSubstr("'" + file_.string() + "'"));
+  EXPECT_THAT(open_error(file_), HasSubstr(prefs_test::quoted(file_)));
 
   fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
   EXPECT_TRUE(nothing_moved_aside(dir_.path()));
@@ -125,7 +128,7 @@ TEST_F(StoreErrors, FailedCommitWritesNothingAndTheNextCommitRetriesIt) {
       store->commit();
       FAIL() << "commit past the size cap succeeded";
     } catch (const StoreError& error) {
-      EXPECT_THAT(error.what(), HasSubstr("'" + file_.string() + "'"));
+      EXPECT_THAT(error.what(), HasSubstr(prefs_test::quoted(file_)));
     }
   }
   EXPECT_EQ(store->get_int("cash"), 2);

@@ -1,0 +1,65 @@
+#include "app/check.h"
+
+#include <ostream>
+
+#include "app/game_types.h"
+#include "platform/engine/asset_error.h"
+#include "platform/engine/asset_library.h"
+#include "platform/engine/settings.h"
+
+namespace app {
+
+namespace {
+
+template <class F>
+void collect(std::vector<engine::AssetProblem>& problems, F&& load) {
+    try {
+        load();
+    } catch (const engine::AssetError& e) {
+        problems.insert(problems.end(), e.problems().begin(), e.problems().end());
+    }
+}
+
+}  // namespace
+
+int check_assets(const std::filesystem::path& assets, std::ostream& out, std::ostream& err) {
+    register_game_types();
+    if (!std::filesystem::is_directory(assets)) {
+        err << "boulevard check: " << assets.string() << " is not a folder\n";
+        return 1;
+    }
+    std::vector<engine::AssetProblem> problems;
+    collect(problems, [&] { engine::Settings::load(assets / "settings.json"); });
+    std::unique_ptr<engine::AssetLibrary> library;
+    collect(problems, [&] { library = std::make_unique<engine::AssetLibrary>(assets); });
+    std::size_t scenes = 0, prefabs = 0;
+    if (library) {
+        for (const auto& name : library->scene_names()) {
+            ++scenes;
+            collect(problems, [&] { library->scene(name); });
+        }
+        const auto prefab_root = assets / "prefabs";
+        for (const auto& file : library->prefab_files()) {
+            ++prefabs;
+            std::string name = std::filesystem::relative(file, prefab_root).replace_extension().generic_string();
+            collect(problems, [&] { library->prefab(name); });
+        }
+    }
+    // A prefab used by several scenes reports its problems once.
+    std::vector<std::string> seen;
+    for (const auto& p : problems) {
+        const std::string line = p.to_string();
+        if (std::find(seen.begin(), seen.end(), line) != seen.end()) continue;
+        seen.push_back(line);
+        err << line << '\n';
+    }
+    if (!problems.empty()) {
+        err << "boulevard check: " << seen.size() << " problem" << (seen.size() == 1 ? "" : "s") << " in "
+            << assets.string() << '\n';
+        return 1;
+    }
+    out << "boulevard check: " << scenes << " scenes, " << prefabs << " prefabs and the settings are sound\n";
+    return 0;
+}
+
+}  // namespace app

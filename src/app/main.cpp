@@ -1,0 +1,63 @@
+// boulevard: the game's executable.
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/check.h"
+#include "app/play.h"
+#include "app/scenario/runner.h"
+#include "app/session.h"
+
+namespace {
+
+const std::string kVersion = std::string("boulevard ") + BOULEVARD_VERSION;
+
+void add_version(CLI::App& command) { command.set_version_flag("--version", kVersion); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Boulevard: drive the city, earn cash, buy and paint vehicles."};
+    add_version(cli);
+    cli.require_subcommand(1);
+
+    scenario::RunOptions run_options;
+    run_options.assets = app::default_assets();
+    std::vector<std::string> scripts;
+    std::string run_prefs;
+    CLI::App* run = cli.add_subcommand("run", "Play scenario scripts headless, frame by frame");
+    add_version(*run);
+    run->add_option("--prefs", run_prefs, "Use and keep this saved-progress file (default: a new installation)");
+    run->add_option("--fps", run_options.fps, "Frames per second of simulated time")->check(CLI::Range(1.0, 1000.0));
+    run->add_option("--assets", run_options.assets, "Assets folder");
+    run->add_flag("--quiet", run_options.quiet, "Do not echo the debug log");
+    run->add_option("SCRIPT", scripts, "Scenario scripts, each run on a fresh game")->required();
+
+    std::string check_dir = app::default_assets().string();
+    CLI::App* check = cli.add_subcommand("check", "Check every scene, prefab and settings file of an assets folder");
+    add_version(*check);
+    check->add_option("DIR", check_dir, "Assets folder");
+
+    app::PlayOptions play_options;
+    play_options.assets = app::default_assets();
+    std::string play_prefs;
+    CLI::App* play = cli.add_subcommand("play", "Play the game (headless guided tour when there is no display)");
+    add_version(*play);
+    play->add_option("--prefs", play_prefs, "Saved-progress file (default: the player's own)");
+    play->add_option("--assets", play_options.assets, "Assets folder");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+
+    if (*run) {
+        if (!run_prefs.empty()) run_options.prefs_file = run_prefs;
+        return scenario::run_scripts(run_options, scripts, std::cout, std::cerr);
+    }
+    if (*check) return app::check_assets(check_dir, std::cout, std::cerr);
+    if (!play_prefs.empty()) play_options.prefs_file = play_prefs;
+    return app::play(play_options, std::cout, std::cerr);
+}

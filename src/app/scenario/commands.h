@@ -1,0 +1,14 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "app/scenario/lexer.h"
+
+namespace scenario {
+
+class Runner;
+
+// Checks one command line and returns what it does; throws ScriptError.
+std::function<void(Runner&)> parse_command(const std::vector<Word>& words);
+
+}  // namespace scenario

@@ -1,0 +1,57 @@
+#include "app/scenario/runner.h"
+
+#include <ostream>
+
+#include "app/game_types.h"
+#include "app/scenario/errors.h"
+#include "app/scenario/script.h"
+#include "platform/engine/asset_error.h"
+
+namespace scenario {
+
+void Runner::frames(long n) {
+    for (long i = 0; i < n; ++i)
+        if (!world().run_frame()) break;
+}
+
+void Runner::clear_log() { log_start_ = session_.log_lines().lines().size(); }
+
+int run_scripts(const RunOptions& options, const std::vector<std::string>& scripts, std::ostream& out,
+                std::ostream& err) {
+    app::register_game_types();  // scripts are checked against every class before anything runs
+    std::vector<Script> parsed;
+    for (const std::string& file : scripts) {
+        try {
+            parsed.push_back(read_script(file));
+        } catch (const ScriptError& e) {
+            err << e.what() << '\n';
+            return 2;
+        } catch (const std::exception& e) {
+            err << e.what() << '\n';
+            return 2;
+        }
+    }
+    for (const Script& script : parsed) {
+        app::SessionOptions session_options{options.assets, options.prefs_file, options.fps, !options.quiet};
+        std::unique_ptr<app::Session> session;
+        try {
+            session = std::make_unique<app::Session>(session_options);
+            session->start();
+        } catch (const std::exception& e) {
+            err << "boulevard: " << e.what() << '\n';
+            return 1;
+        }
+        Runner runner(*session, out);
+        for (const Command& command : script.commands) {
+            try {
+                command.run(runner);
+            } catch (const Failure& f) {
+                err << script.name << ':' << command.line << ": " << f.what() << '\n';
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace scenario

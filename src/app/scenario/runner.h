@@ -1,0 +1,49 @@
+#pragma once
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+
+namespace scenario {
+
+struct Script;
+
+// Plays one script on a fresh game; the commands call back into it.
+class Runner {
+public:
+    Runner(app::Session& session, std::ostream& out) : session_(session), out_(out) {}
+
+    app::Session& session() { return session_; }
+    engine::World& world() { return session_.world(); }
+    std::ostream& out() { return out_; }
+    double fps() const { return 1.0 / session_.world().time().step; }
+
+    // Runs up to n frames; frames that a covering advert or a quit hold back are skipped.
+    void frames(long n);
+
+    // Index of the first log line `expect log` looks at.
+    std::size_t log_start() const { return log_start_; }
+    void clear_log();
+
+private:
+    app::Session& session_;
+    std::ostream& out_;
+    std::size_t log_start_ = 0;
+};
+
+struct RunOptions {
+    std::filesystem::path assets;
+    std::optional<std::filesystem::path> prefs_file;
+    double fps = 60.0;
+    bool quiet = false;
+};
+
+// Exit status: 0 when every script held, 1 at the first failure, 2 for a script
+// that cannot be understood (checked before anything runs).
+int run_scripts(const RunOptions& options, const std::vector<std::string>& scripts, std::ostream& out,
+                std::ostream& err);
+
+}  // namespace scenario

@@ -1,0 +1,41 @@
+#include "app/scenario/script.h"
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "app/scenario/commands.h"
+#include "app/scenario/errors.h"
+#include "app/scenario/lexer.h"
+
+namespace scenario {
+
+Script parse_script(const std::string& name, const std::string& text) {
+    Script script;
+    script.name = name;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        try {
+            std::vector<Word> words = split_words(line);
+            if (words.empty()) continue;
+            script.commands.push_back({number, parse_command(words)});
+        } catch (const std::exception& e) {
+            throw ScriptError(name + ":" + std::to_string(number) + ": " + e.what());
+        }
+    }
+    return script;
+}
+
+Script read_script(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("boulevard: cannot read the script " + file.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    return parse_script(file.string(), text.str());
+}
+
+}  // namespace scenario

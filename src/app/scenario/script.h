@@ -1,0 +1,27 @@
+#pragma once
+// A scenario script read and checked as a whole before any frame runs.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace scenario {
+
+class Runner;
+
+struct Command {
+    int line = 0;
+    std::function<void(Runner&)> run;  // throws Failure when it does not hold
+};
+
+struct Script {
+    std::string name;  // as given on the command line, for SCRIPT:LINE: messages
+    std::vector<Command> commands;
+};
+
+// Throws ScriptError "SCRIPT:LINE: reason" for the first line it cannot understand,
+// and std::runtime_error when the file cannot be read.
+Script read_script(const std::filesystem::path& file);
+Script parse_script(const std::string& name, const std::string& text);
+
+}  // namespace scenario

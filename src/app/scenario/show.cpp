@@ -1,0 +1,58 @@
+#include "app/scenario/show.h"
+
+#include <ostream>
+
+#include "app/scenario/format.h"
+#include "platform/engine/ui.h"
+#include "platform/engine/world.h"
+#include "platform/prefs/pref_store.h"
+
+namespace scenario {
+
+namespace {
+
+bool is_ui(const engine::GameObject& o) {
+    return o.get_component<engine::UiRect>() || o.get_component<engine::Canvas>();
+}
+
+std::string widgets_of(const engine::GameObject& o) {
+    std::string line;
+    if (const auto* text = o.get_component<engine::Text>()) line += "  text " + quote(text->text);
+    if (const auto* button = o.get_component<engine::Button>())
+        line += button->interactable ? "  [button]" : "  [button, not interactable]";
+    if (const auto* slider = o.get_component<engine::Slider>()) line += "  slider " + format_number(slider->value());
+    if (const auto* image = o.get_component<engine::Image>(); image && image->fill_amount() < 1.0f)
+        line += "  fill " + format_number(image->fill_amount());
+    return line;
+}
+
+void show_tree(const engine::GameObject& o, int depth, std::ostream& out) {
+    if (!o.active_in_hierarchy()) return;
+    const bool ui = is_ui(o);
+    if (ui) out << std::string(static_cast<std::size_t>(depth) * 2 + 2, ' ') << o.name() << widgets_of(o) << '\n';
+    for (const auto& child : o.children()) show_tree(*child, ui ? depth + 1 : depth, out);
+}
+
+}  // namespace
+
+void show(engine::World& world, std::ostream& out) {
+    out << "scene " << quote(world.active_scene().name()) << "  (frame " << world.time().frame << ", time scale "
+        << format_number(world.time_scale()) << ")\n";
+    for (const engine::Scene* scene : {&world.kept_scene(), &world.active_scene()})
+        for (const auto& root : scene->roots()) show_tree(*root, 0, out);
+}
+
+void dump_prefs(const prefs::PrefStore& store, std::ostream& out) {
+    for (const auto& e : store.entries()) {
+        out << e.key << ' ';
+        if (const auto* i = std::get_if<std::int32_t>(&e.value))
+            out << "int " << *i;
+        else if (const auto* f = std::get_if<float>(&e.value))
+            out << "float " << format_number(*f);
+        else
+            out << "string " << quote(std::get<std::string>(e.value));
+        out << '\n';
+    }
+}
+
+}  // namespace scenario

@@ -1,0 +1,48 @@
+#pragma once
+// One run of the game: assets, log, saved progress and the world, started
+// at the splash scene as on a phone.
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/engine/asset_library.h"
+#include "platform/engine/log.h"
+#include "platform/engine/world.h"
+#include "platform/prefs/pref_store.h"
+
+namespace app {
+
+struct SessionOptions {
+    std::filesystem::path assets;
+    std::optional<std::filesystem::path> prefs_file;  // none: a fresh in-memory store
+    double fps = 60.0;
+    bool echo_log = true;
+};
+
+// The assets folder the program was built with.
+std::filesystem::path default_assets();
+
+class Session {
+public:
+    // Throws AssetError or prefs::StoreError with a message for the player.
+    explicit Session(const SessionOptions& options);
+    ~Session();
+
+    // Opens the splash scene: frame 0.
+    void start();
+
+    engine::World& world() { return *world_; }
+    engine::AssetLibrary& assets() { return *assets_; }
+    prefs::PrefStore& prefs() { return *prefs_; }
+    engine::MemorySink& log_lines() { return *memory_; }
+    engine::Log& log() { return log_; }
+
+private:
+    engine::Log log_;
+    std::shared_ptr<engine::MemorySink> memory_;
+    std::unique_ptr<engine::AssetLibrary> assets_;
+    std::unique_ptr<prefs::PrefStore> prefs_;
+    std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace app
