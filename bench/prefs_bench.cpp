@@ -16,52 +16,52 @@ namespace {
 constexpr int store_size = 64;
 
 std::vector<std::string> numbered_keys(int count) {
-  std::vector<std::string> keys;
-  for (int i = 0; i < count; ++i) keys.push_back("key" + std::to_string(i));
-  return keys;
+    std::vector<std::string> keys;
+    for (int i = 0; i < count; ++i) keys.push_back("key" + std::to_string(i));
+    return keys;
 }
 
 void store_read_int(benchmark::State& state) {
-  const auto store = prefs::PrefStore::in_memory();
-  const auto keys = numbered_keys(store_size);
-  for (int i = 0; i < store_size; ++i) store->set_int(keys[i], i);
-  store->commit();
-  const std::string_view key = keys[store_size / 2];
-  for (auto _ : state) benchmark::DoNotOptimize(store->get_int(key));
+    const auto store = prefs::PrefStore::in_memory();
+    const auto keys = numbered_keys(store_size);
+    for (int i = 0; i < store_size; ++i) store->set_int(keys[i], i);
+    store->commit();
+    const std::string_view key = keys[store_size / 2];
+    for (auto _ : state) benchmark::DoNotOptimize(store->get_int(key));
 }
 BENCHMARK(store_read_int);
 
 // A store file in a fresh directory on this machine's disk, removed afterwards.
 class TempStoreDir {
- public:
-  TempStoreDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "boulevard-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed for " + pattern);
-    path_ = pattern;
-  }
-  TempStoreDir(const TempStoreDir&) = delete;
-  TempStoreDir& operator=(const TempStoreDir&) = delete;
-  ~TempStoreDir() { std::filesystem::remove_all(path_); }
-  std::filesystem::path file() const { return path_ / "prefs.sqlite3"; }
+public:
+    TempStoreDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "boulevard-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed for " + pattern);
+        path_ = pattern;
+    }
+    TempStoreDir(const TempStoreDir&) = delete;
+    TempStoreDir& operator=(const TempStoreDir&) = delete;
+    ~TempStoreDir() { std::filesystem::remove_all(path_); }
+    std::filesystem::path file() const { return path_ / "prefs.sqlite3"; }
 
- private:
-  std::filesystem::path path_;
+private:
+    std::filesystem::path path_;
 };
 
 void frame_commit(benchmark::State& state) {
-  const int written = static_cast<int>(state.range(0));
-  const TempStoreDir dir;
-  const auto store = prefs::PrefStore::open(dir.file());
-  const auto keys = numbered_keys(store_size > written ? store_size : written);
-  for (const auto& key : keys) store->set_int(key, 0);
-  store->commit();
-  int32_t frame = 0;
-  for (auto _ : state) {
-    ++frame;
-    for (int i = 0; i < written; ++i) store->set_int(keys[i], frame);
+    const int written = static_cast<int>(state.range(0));
+    const TempStoreDir dir;
+    const auto store = prefs::PrefStore::open(dir.file());
+    const auto keys = numbered_keys(store_size > written ? store_size : written);
+    for (const auto& key : keys) store->set_int(key, 0);
     store->commit();
-  }
-  state.SetItemsProcessed(state.iterations() * written);
+    int32_t frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (int i = 0; i < written; ++i) store->set_int(keys[i], frame);
+        store->commit();
+    }
+    state.SetItemsProcessed(state.iterations() * written);
 }
 BENCHMARK(frame_commit)
     ->Arg(1)

@@ -20,9 +20,8 @@ static_assert(size_t(Paint::Red) == 0 && size_t(Paint::Green) == 1 && size_t(Pai
               size_t(Paint::Yellow) == 3 && size_t(Paint::Black) == per_vehicle_paint_keys.size());
 
 std::string indexed_key(std::string_view prefix, int index) {
-  if (index < 0)
-    throw std::out_of_range(std::string(prefix) + " key for negative index " + std::to_string(index));
-  return std::string(prefix) + std::to_string(index);
+    if (index < 0) throw std::out_of_range(std::string(prefix) + " key for negative index " + std::to_string(index));
+    return std::string(prefix) + std::to_string(index);
 }
 
 }  // namespace
@@ -32,10 +31,10 @@ std::string car_key(int vehicleIndex) { return indexed_key("Car", vehicleIndex);
 std::string character_key(int characterIndex) { return indexed_key("Character", characterIndex); }
 
 std::string paint_key(Paint paint, int vehicleIndex) {
-  if (paint == Paint::Black) return std::string(keys::Black11);
-  if (vehicleIndex < 0 || vehicleIndex >= painted_vehicle_count)
-    throw std::out_of_range("vehicle " + std::to_string(vehicleIndex) + " has no paint keys");
-  return std::string(per_vehicle_paint_keys[size_t(paint)][size_t(vehicleIndex)]);
+    if (paint == Paint::Black) return std::string(keys::Black11);
+    if (vehicleIndex < 0 || vehicleIndex >= painted_vehicle_count)
+        throw std::out_of_range("vehicle " + std::to_string(vehicleIndex) + " has no paint keys");
+    return std::string(per_vehicle_paint_keys[size_t(paint)][size_t(vehicleIndex)]);
 }
 
 }  // namespace progress

@@ -1,6 +1,7 @@
 #include "platform/engine/world.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/builtin_types.h"
 #include "platform/engine/errors.h"
@@ -24,7 +25,6 @@ World::World(const WorldSetup& setup)
     register_engine_types();
     time_.step = 1.0 / setup.fps;
     updatable_.reserve(1024);
-    start_queue_.reserve(1024);
     routines_.reserve(64);
     due_calls_.reserve(64);
 }
@@ -194,9 +194,12 @@ void World::refresh(GameObject& object) {
 }
 
 void World::start_pending() {
-    const std::size_t count = start_queue_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        auto* c = static_cast<Component*>(HandleTable::global().find(start_queue_[i]));
+    if (start_queue_.empty()) return;
+    // The batch leaves the queue before any hook runs: components queued meanwhile
+    // start in the next pass, and a scene loaded from on_start runs a pass of its own.
+    const std::vector<Handle> batch = std::exchange(start_queue_, {});
+    for (const Handle handle : batch) {
+        auto* c = static_cast<Component*>(HandleTable::global().find(handle));
         if (!c) continue;
         c->queued_for_start_ = false;
         if (c->live_ && !c->started_) {
@@ -204,7 +207,6 @@ void World::start_pending() {
             guarded(c, "on_start", [c] { c->on_start(); });
         }
     }
-    start_queue_.erase(start_queue_.begin(), start_queue_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void World::destroy(GameObject& object) {

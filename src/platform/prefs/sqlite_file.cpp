@@ -31,194 +31,187 @@ constexpr std::string_view upsert_sql =
 int type_code(const Value& value) { return static_cast<int>(value.index()); }
 
 std::string column_string(sqlite3_stmt* row, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-  if (text == nullptr) return {};
-  return std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column)));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    if (text == nullptr) return {};
+    return std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column)));
 }
 
 bool column_in_range(sqlite3_stmt* row, int column, int64_t low, int64_t high) {
-  if (sqlite3_column_type(row, column) != SQLITE_INTEGER) return false;
-  const int64_t number = sqlite3_column_int64(row, column);
-  return number >= low && number <= high;
+    if (sqlite3_column_type(row, column) != SQLITE_INTEGER) return false;
+    const int64_t number = sqlite3_column_int64(row, column);
+    return number >= low && number <= high;
 }
 
 // A row we cannot read (edited by hand, say) reads as absent; the next write of its key
 // replaces it.
 std::optional<Value> decode_value(sqlite3_stmt* row) {
-  constexpr int type = 1;
-  constexpr int value = 2;
-  if (sqlite3_column_type(row, type) != SQLITE_INTEGER) return std::nullopt;
-  switch (sqlite3_column_int64(row, type)) {
-    case static_cast<int>(ValueType::Int):
-      if (!column_in_range(row, value, std::numeric_limits<int32_t>::min(),
-                           std::numeric_limits<int32_t>::max()))
-        return std::nullopt;
-      return Value{static_cast<int32_t>(sqlite3_column_int64(row, value))};
-    case static_cast<int>(ValueType::Float):
-      if (!column_in_range(row, value, 0, std::numeric_limits<uint32_t>::max()))
-        return std::nullopt;
-      return Value{std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(row, value)))};
-    case static_cast<int>(ValueType::String):
-      if (sqlite3_column_type(row, value) != SQLITE_TEXT) return std::nullopt;
-      return Value{column_string(row, value)};
-    default:
-      return std::nullopt;
-  }
+    constexpr int type = 1;
+    constexpr int value = 2;
+    if (sqlite3_column_type(row, type) != SQLITE_INTEGER) return std::nullopt;
+    switch (sqlite3_column_int64(row, type)) {
+        case static_cast<int>(ValueType::Int):
+            if (!column_in_range(row, value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))
+                return std::nullopt;
+            return Value{static_cast<int32_t>(sqlite3_column_int64(row, value))};
+        case static_cast<int>(ValueType::Float):
+            if (!column_in_range(row, value, 0, std::numeric_limits<uint32_t>::max())) return std::nullopt;
+            return Value{std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(row, value)))};
+        case static_cast<int>(ValueType::String):
+            if (sqlite3_column_type(row, value) != SQLITE_TEXT) return std::nullopt;
+            return Value{column_string(row, value)};
+        default: return std::nullopt;
+    }
 }
 
 // A file SQLite did not write is turned away before SQLite opens it: SQLite would otherwise
 // clear the -wal and -shm files lying beside it, which we keep with the damaged file.
 bool could_be_sqlite(const std::filesystem::path& file) {
-  constexpr std::string_view magic{"SQLite format 3\0", 16};
-  std::ifstream in(file, std::ios::binary);
-  std::array<char, magic.size()> header{};
-  in.read(header.data(), header.size());
-  // Nothing to read (a new or empty file, or one we may not read): SQLite decides.
-  if (in.gcount() == 0) return true;
-  return std::string_view(header.data(), static_cast<size_t>(in.gcount())) == magic;
+    constexpr std::string_view magic{"SQLite format 3\0", 16};
+    std::ifstream in(file, std::ios::binary);
+    std::array<char, magic.size()> header{};
+    in.read(header.data(), header.size());
+    // Nothing to read (a new or empty file, or one we may not read): SQLite decides.
+    if (in.gcount() == 0) return true;
+    return std::string_view(header.data(), static_cast<size_t>(in.gcount())) == magic;
 }
 
 // The integrity check reports over several lines; a notice is one.
 std::string one_line(std::string text) {
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  return text;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
 }
 
 bool names_damage(int code) {
-  const int primary = code & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 bool names_system_error(int code) {
-  const int primary = code & 0xff;
-  return primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_FULL;
+    const int primary = code & 0xff;
+    return primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_FULL;
 }
 
 }  // namespace
 
 SqliteFile::SqliteFile(const std::filesystem::path& file) : path_(file.string()) {
-  if (!could_be_sqlite(file))
-    throw StoreDamaged(describe("is not a SQLite database"), "not a SQLite database");
-  sqlite3* db = nullptr;
-  const int opened = sqlite3_open_v2(
-      path_.c_str(), &db,
-      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
-      nullptr);
-  db_.reset(db);
-  if (opened != SQLITE_OK) fail(opened, "open it");
-  // SQLite quietly falls back to reading when the file may not be written.
-  if (sqlite3_db_readonly(db_.get(), "main") == 1)
-    throw StoreError(describe("cannot write to it: the file is read-only"));
+    if (!could_be_sqlite(file)) throw StoreDamaged(describe("is not a SQLite database"), "not a SQLite database");
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open_v2(
+        path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
+        nullptr);
+    db_.reset(db);
+    if (opened != SQLITE_OK) fail(opened, "open it");
+    // SQLite quietly falls back to reading when the file may not be written.
+    if (sqlite3_db_readonly(db_.get(), "main") == 1)
+        throw StoreError(describe("cannot write to it: the file is read-only"));
 
-  // Closing would fold the WAL into a file that may be damaged, then delete it: not until
-  // the file has passed its check.
-  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  if (const std::string verdict = one_line(first_text_result("PRAGMA integrity_check(1)", "check it"));
-      verdict != "ok")
-    throw StoreDamaged(describe("failed its integrity check: " + verdict), verdict);
-  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // Closing would fold the WAL into a file that may be damaged, then delete it: not until
+    // the file has passed its check.
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (const std::string verdict = one_line(first_text_result("PRAGMA integrity_check(1)", "check it"));
+        verdict != "ok")
+        throw StoreDamaged(describe("failed its integrity check: " + verdict), verdict);
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
-  // WAL with synchronous=NORMAL: a commit survives a crash of the game, and costs no fsync.
-  if (first_text_result("PRAGMA journal_mode = WAL", "switch it to WAL") != "wal")
-    throw StoreError(describe("cannot switch it to WAL mode"));
-  run_script("PRAGMA synchronous = NORMAL", "set its sync mode");
-  // Takes the write lock even when the table exists, so a store we may not write fails here.
-  run_script(schema_sql, "write to it");
+    // WAL with synchronous=NORMAL: a commit survives a crash of the game and waits for no fsync.
+    if (first_text_result("PRAGMA journal_mode = WAL", "switch it to WAL") != "wal")
+        throw StoreError(describe("cannot switch it to WAL mode"));
+    run_script("PRAGMA synchronous = NORMAL", "set its sync mode");
+    // Takes the write lock even when the table exists, so a store we may not write fails here.
+    run_script(schema_sql, "write to it");
 
-  begin_ = prepare("BEGIN IMMEDIATE", "prepare saving");
-  commit_ = prepare("COMMIT", "prepare saving");
-  rollback_ = prepare("ROLLBACK", "prepare saving");
-  upsert_ = prepare(upsert_sql, "prepare saving");
+    begin_ = prepare("BEGIN IMMEDIATE", "prepare saving");
+    commit_ = prepare("COMMIT", "prepare saving");
+    rollback_ = prepare("ROLLBACK", "prepare saving");
+    upsert_ = prepare(upsert_sql, "prepare saving");
 }
 
 std::vector<std::pair<std::string, Value>> SqliteFile::read_all() {
-  const Statement select = prepare("SELECT key, type, value FROM prefs", "read it");
-  std::vector<std::pair<std::string, Value>> rows;
-  int code = SQLITE_ROW;
-  while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
-    if (auto value = decode_value(select.get()))
-      rows.emplace_back(column_string(select.get(), 0), std::move(*value));
-  }
-  if (code != SQLITE_DONE) fail(code, "read it");
-  return rows;
+    const Statement select = prepare("SELECT key, type, value FROM prefs", "read it");
+    std::vector<std::pair<std::string, Value>> rows;
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+        if (auto value = decode_value(select.get()))
+            rows.emplace_back(column_string(select.get(), 0), std::move(*value));
+    }
+    if (code != SQLITE_DONE) fail(code, "read it");
+    return rows;
 }
 
-SqliteFile::Transaction::Transaction(SqliteFile& file) : file_(file) {
-  file_.run(file_.begin_.get(), "save to it");
-}
+SqliteFile::Transaction::Transaction(SqliteFile& file) : file_(file) { file_.run(file_.begin_.get(), "save to it"); }
 
 SqliteFile::Transaction::~Transaction() {
-  // A failed statement may already have rolled the transaction back.
-  if (!done_ && sqlite3_get_autocommit(file_.db_.get()) == 0) {
-    sqlite3_step(file_.rollback_.get());
-    sqlite3_reset(file_.rollback_.get());
-  }
+    // A failed statement may already have rolled the transaction back.
+    if (!done_ && sqlite3_get_autocommit(file_.db_.get()) == 0) {
+        sqlite3_step(file_.rollback_.get());
+        sqlite3_reset(file_.rollback_.get());
+    }
 }
 
 void SqliteFile::Transaction::put(const std::string& key, const Value& value) {
-  sqlite3_stmt* upsert = file_.upsert_.get();
-  auto bound = [&](int code) {
-    if (code != SQLITE_OK) file_.fail(code, "save to it");
-  };
-  // SQLITE_STATIC: both strings outlive the step below.
-  bound(sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC));
-  bound(sqlite3_bind_int(upsert, 2, type_code(value)));
-  if (const auto* number = std::get_if<int32_t>(&value)) {
-    bound(sqlite3_bind_int(upsert, 3, *number));
-  } else if (const auto* real = std::get_if<float>(&value)) {
-    bound(sqlite3_bind_int64(upsert, 3, std::bit_cast<uint32_t>(*real)));
-  } else {
-    const auto& text = std::get<std::string>(value);
-    bound(sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
-  }
-  file_.run(upsert, "save to it");
+    sqlite3_stmt* upsert = file_.upsert_.get();
+    auto bound = [&](int code) {
+        if (code != SQLITE_OK) file_.fail(code, "save to it");
+    };
+    // SQLITE_STATIC: both strings outlive the step below.
+    bound(sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC));
+    bound(sqlite3_bind_int(upsert, 2, type_code(value)));
+    if (const auto* number = std::get_if<int32_t>(&value)) {
+        bound(sqlite3_bind_int(upsert, 3, *number));
+    } else if (const auto* real = std::get_if<float>(&value)) {
+        bound(sqlite3_bind_int64(upsert, 3, std::bit_cast<uint32_t>(*real)));
+    } else {
+        const auto& text = std::get<std::string>(value);
+        bound(sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
+    }
+    file_.run(upsert, "save to it");
 }
 
 void SqliteFile::Transaction::commit() {
-  file_.run(file_.commit_.get(), "save to it");
-  done_ = true;
+    file_.run(file_.commit_.get(), "save to it");
+    done_ = true;
 }
 
 SqliteFile::Statement SqliteFile::prepare(std::string_view sql, std::string_view doing) {
-  sqlite3_stmt* statement = nullptr;
-  const int code = sqlite3_prepare_v3(db_.get(), sql.data(), static_cast<int>(sql.size()),
-                                      SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
-  Statement owned(statement);
-  if (code != SQLITE_OK) fail(code, doing);
-  return owned;
+    sqlite3_stmt* statement = nullptr;
+    const int code = sqlite3_prepare_v3(db_.get(), sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                        &statement, nullptr);
+    Statement owned(statement);
+    if (code != SQLITE_OK) fail(code, doing);
+    return owned;
 }
 
 void SqliteFile::run(sqlite3_stmt* statement, std::string_view doing) {
-  const int code = sqlite3_step(statement);
-  // The error message survives the reset.
-  sqlite3_reset(statement);
-  if (code != SQLITE_DONE) fail(code, doing);
+    const int code = sqlite3_step(statement);
+    // The error message survives the reset.
+    sqlite3_reset(statement);
+    if (code != SQLITE_DONE) fail(code, doing);
 }
 
 void SqliteFile::run_script(const char* sql, std::string_view doing) {
-  const int code = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
-  if (code != SQLITE_OK) fail(code, doing);
+    const int code = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) fail(code, doing);
 }
 
 std::string SqliteFile::first_text_result(std::string_view sql, std::string_view doing) {
-  const Statement statement = prepare(sql, doing);
-  const int code = sqlite3_step(statement.get());
-  if (code != SQLITE_ROW) fail(code, doing);
-  return column_string(statement.get(), 0);
+    const Statement statement = prepare(sql, doing);
+    const int code = sqlite3_step(statement.get());
+    if (code != SQLITE_ROW) fail(code, doing);
+    return column_string(statement.get(), 0);
 }
 
 std::string SqliteFile::describe(std::string_view what) const {
-  return "saved progress '" + path_ + "': " + std::string(what);
+    return "saved progress '" + path_ + "': " + std::string(what);
 }
 
 void SqliteFile::fail(int code, std::string_view doing) const {
-  std::string reason = sqlite3_errmsg(db_.get());
-  // The system's own words say why a file could not be opened or written.
-  if (const int system = sqlite3_system_errno(db_.get()); system != 0 && names_system_error(code))
-    reason += " (" + std::generic_category().message(system) + ")";
-  const std::string message = describe("cannot " + std::string(doing) + ": " + reason);
-  if (names_damage(code)) throw StoreDamaged(message, reason);
-  throw StoreError(message);
+    std::string reason = sqlite3_errmsg(db_.get());
+    // The system's own words say why a file could not be opened or written.
+    if (const int system = sqlite3_system_errno(db_.get()); system != 0 && names_system_error(code))
+        reason += " (" + std::generic_category().message(system) + ")";
+    const std::string message = describe("cannot " + std::string(doing) + ": " + reason);
+    if (names_damage(code)) throw StoreDamaged(message, reason);
+    throw StoreError(message);
 }
 
 }  // namespace prefs::detail

@@ -7,8 +7,8 @@
 // label key its decimal text, all committed together.
 namespace prefs_test::crash_frame {
 
-inline constexpr std::array<std::string_view, 8> number_keys = {
-    "frame.0", "frame.1", "frame.2", "frame.3", "frame.4", "frame.5", "frame.6", "frame.7"};
+inline constexpr std::array<std::string_view, 8> number_keys = {"frame.0", "frame.1", "frame.2", "frame.3",
+                                                                "frame.4", "frame.5", "frame.6", "frame.7"};
 inline constexpr std::string_view label_key = "frame.label";
 
 }  // namespace prefs_test::crash_frame

@@ -11,23 +11,23 @@
 #include "platform/prefs/pref_store.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s STORE_FILE\n", argv[0]);
-    return 2;
-  }
-  try {
-    const auto store = prefs::PrefStore::open(argv[1]);
-    int32_t frame = store->get_int(prefs_test::crash_frame::number_keys[0]);
-    bool announced = false;
-    for (;;) {
-      ++frame;
-      for (const auto key : prefs_test::crash_frame::number_keys) store->set_int(key, frame);
-      store->set_string(prefs_test::crash_frame::label_key, std::to_string(frame));
-      store->commit();
-      if (!announced) announced = ::write(STDOUT_FILENO, "w", 1) == 1;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s STORE_FILE\n", argv[0]);
+        return 2;
     }
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "crash_writer: %s\n", error.what());
-    return 1;
-  }
+    try {
+        const auto store = prefs::PrefStore::open(argv[1]);
+        int32_t frame = store->get_int(prefs_test::crash_frame::number_keys[0]);
+        bool announced = false;
+        for (;;) {
+            ++frame;
+            for (const auto key : prefs_test::crash_frame::number_keys) store->set_int(key, frame);
+            store->set_string(prefs_test::crash_frame::label_key, std::to_string(frame));
+            store->commit();
+            if (!announced) announced = ::write(STDOUT_FILENO, "w", 1) == 1;
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "crash_writer: %s\n", error.what());
+        return 1;
+    }
 }

@@ -21,49 +21,49 @@ using ::testing::HasSubstr;
 
 // The message of the StoreError that opening `file` throws, or "" when nothing is thrown.
 std::string open_error(const fs::path& file) {
-  try {
-    PrefStore::open(file);
-  } catch (const StoreError& error) {
-    return error.what();
-  }
-  return "";
+    try {
+        PrefStore::open(file);
+    } catch (const StoreError& error) {
+        return error.what();
+    }
+    return "";
 }
 
 bool nothing_moved_aside(const fs::path& dir) {
-  for (const auto& entry : fs::directory_iterator(dir))
-    if (entry.path().filename().string().find(".damaged-") != std::string::npos) return false;
-  return true;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos) return false;
+    return true;
 }
 
 void write_store_with_cash(const fs::path& file) {
-  const auto store = PrefStore::open(file);
-  store->set_int("cash", 250);
-  store->commit();
+    const auto store = PrefStore::open(file);
+    store->set_int("cash", 250);
+    store->commit();
 }
 
 class StoreErrors : public ::testing::Test {
- protected:
-  prefs_test::TempDir dir_;
-  fs::path file_ = dir_ / "prefs.sqlite3";
+protected:
+    prefs_test::TempDir dir_;
+    fs::path file_ = dir_ / "prefs.sqlite3";
 };
 
 TEST_F(StoreErrors, StoreUnderARegularFileCannotBeCreated) {
-  std::ofstream(dir_ / "blocker") << "a file, not a directory";
-  const fs::path file = dir_ / "blocker" / "prefs.sqlite3";
-  EXPECT_THAT(open_error(file), HasSubstr(prefs_test::quoted(file)));
+    std::ofstream(dir_ / "blocker") << "a file, not a directory";
+    const fs::path file = dir_ / "blocker" / "prefs.sqlite3";
+    EXPECT_THAT(open_error(file), HasSubstr(prefs_test::quoted(file)));
 }
 
 TEST_F(StoreErrors, StoreThatIsADirectoryIsRefusedAndLeftAlone) {
-  fs::create_directory(file_);
-  EXPECT_THAT(open_error(file_), HasSubstr(prefs_test::quoted(file_)));
-  EXPECT_TRUE(fs::is_directory(file_));
-  EXPECT_TRUE(nothing_moved_aside(dir_.path()));
+    fs::create_directory(file_);
+    EXPECT_THAT(open_error(file_), HasSubstr(prefs_test::quoted(file_)));
+    EXPECT_TRUE(fs::is_directory(file_));
+    EXPECT_TRUE(nothing_moved_aside(dir_.path()));
 }
 
 struct ReadOnlyCase {
-  const char* name;
-  bool store_exists;
-  bool directory_read_only;  // else the store file itself is
+    const char* name;
+    bool store_exists;
+    bool directory_read_only;  // else the store file itself is
 };
 
 void PrintTo(const ReadOnlyCase& read_only, std::ostream* out) { *out << read_only.name; }
@@ -71,20 +71,20 @@ void PrintTo(const ReadOnlyCase& read_only, std::ostream* out) { *out << read_on
 class ReadOnlyLocation : public StoreErrors, public ::testing::WithParamInterface<ReadOnlyCase> {};
 
 TEST_P(ReadOnlyLocation, OpenThrowsNamingTheStoreAndKeepsIt) {
-  const ReadOnlyCase& param = GetParam();
-  if (param.store_exists) write_store_with_cash(file_);
-  const fs::path locked = param.directory_read_only ? dir_.path() : file_;
-  fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                  fs::perm_options::remove);
-  if (::access(locked.c_str(), W_OK) == 0) GTEST_SKIP() << "these rights write through read-only modes";
+    const ReadOnlyCase& param = GetParam();
+    if (param.store_exists) write_store_with_cash(file_);
+    const fs::path locked = param.directory_read_only ? dir_.path() : file_;
+    fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    if (::access(locked.c_str(), W_OK) == 0) GTEST_SKIP() << "these rights write through read-only modes";
 
-  EXPECT_THAT(open_error(file_), HasSubstr(prefs_test::quoted(file_)));
+    EXPECT_THAT(open_error(file_), HasSubstr(prefs_test::quoted(file_)));
 
-  fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
-  EXPECT_TRUE(nothing_moved_aside(dir_.path()));
-  if (param.store_exists) {
-    EXPECT_EQ(PrefStore::open(file_)->get_int("cash"), 250);
-  }
+    fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(nothing_moved_aside(dir_.path()));
+    if (param.store_exists) {
+        EXPECT_EQ(PrefStore::open(file_)->get_int("cash"), 250);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyLocation,
@@ -95,54 +95,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyLocation,
 
 // Caps the size of every file this process writes, as a full disk would.
 class FileSizeCap {
- public:
-  explicit FileSizeCap(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit capped = saved_;
-    capped.rlim_cur = bytes;
-    saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &capped);
-  }
-  FileSizeCap(const FileSizeCap&) = delete;
-  FileSizeCap& operator=(const FileSizeCap&) = delete;
-  ~FileSizeCap() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, saved_handler_);
-  }
+public:
+    explicit FileSizeCap(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit capped = saved_;
+        capped.rlim_cur = bytes;
+        saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &capped);
+    }
+    FileSizeCap(const FileSizeCap&) = delete;
+    FileSizeCap& operator=(const FileSizeCap&) = delete;
+    ~FileSizeCap() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, saved_handler_);
+    }
 
- private:
-  rlimit saved_{};
-  void (*saved_handler_)(int) = nullptr;
+private:
+    rlimit saved_{};
+    void (*saved_handler_)(int) = nullptr;
 };
 
 TEST_F(StoreErrors, FailedCommitWritesNothingAndTheNextCommitRetriesIt) {
-  auto store = PrefStore::open(file_);
-  store->set_int("cash", 1);
-  store->commit();
+    auto store = PrefStore::open(file_);
+    store->set_int("cash", 1);
+    store->commit();
 
-  store->set_int("cash", 2);
-  store->set_string("big", std::string(1 << 20, 'x'));
-  {
-    const FileSizeCap cap(256 * 1024);
-    try {
-      store->commit();
-      FAIL() << "commit past the size cap succeeded";
-    } catch (const StoreError& error) {
-      EXPECT_THAT(error.what(), HasSubstr(prefs_test::quoted(file_)));
+    store->set_int("cash", 2);
+    store->set_string("big", std::string(1 << 20, 'x'));
+    {
+        const FileSizeCap cap(256 * 1024);
+        try {
+            store->commit();
+            FAIL() << "commit past the size cap succeeded";
+        } catch (const StoreError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(prefs_test::quoted(file_)));
+        }
     }
-  }
-  EXPECT_EQ(store->get_int("cash"), 2);
-  {
-    const auto on_disk = PrefStore::open(file_);
-    EXPECT_EQ(on_disk->get_int("cash"), 1);
-    EXPECT_FALSE(on_disk->has_key("big"));
-  }
+    EXPECT_EQ(store->get_int("cash"), 2);
+    {
+        const auto on_disk = PrefStore::open(file_);
+        EXPECT_EQ(on_disk->get_int("cash"), 1);
+        EXPECT_FALSE(on_disk->has_key("big"));
+    }
 
-  store->commit();
-  store.reset();
-  const auto reopened = PrefStore::open(file_);
-  EXPECT_EQ(reopened->get_int("cash"), 2);
-  EXPECT_EQ(reopened->get_string("big").size(), size_t{1} << 20);
+    store->commit();
+    store.reset();
+    const auto reopened = PrefStore::open(file_);
+    EXPECT_EQ(reopened->get_int("cash"), 2);
+    EXPECT_EQ(reopened->get_string("big").size(), size_t{1} << 20);
 }
 
 }  // namespace
