@@ -1,11 +1,16 @@
 #include "app/game_types.h"
 
+#include "ads/ad_visibility.h"
+#include "ads/custom_ads.h"
+#include "frontend/cross_promotion.h"
 #include "frontend/splash_manager.h"
+#include "frontend/ui_manager.h"
+#include "frontend/volume_setting.h"
 #include "gameplay/game_play_ui.h"
 #include "garage/car_selection_example.h"
-#include "selection/character_selection.h"
 #include "platform/engine/builtin_types.h"
 #include "platform/engine/type_builder.h"
+#include "selection/character_selection.h"
 
 namespace app {
 
@@ -13,6 +18,14 @@ void register_game_types() {
     engine::register_engine_types();
     engine::TypeRegistry& types = engine::TypeRegistry::global();
     types.add<SplashManager>("SplashManager");
+    types.add<CustomADS>("CustomADS");
+    types.add<dontDestroyAds>("dontDestroyAds");
+    types.add<diaEnableAd>("diaEnableAd");
+    types.add<diaDisableAd>("diaDisableAd");
+    types.add<UiManager>("UiManager");
+    types.add<SoundsAll>("SoundsAll");
+    types.add<ButtonSounds>("ButtonSounds");
+    types.add<crossPromotion>("crossPromotion");
     types.add<GamePLayUI>("GamePLayUI");
     types.add<CarSelectionExample>("CarSelectionExample");
     types.add<CharacterSelection>("CharacterSelection");

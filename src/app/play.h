@@ -7,7 +7,7 @@ namespace app {
 
 struct PlayOptions {
     std::filesystem::path assets;
-    std::optional<std::filesystem::path> prefs_file;
+    std::optional<std::filesystem::path> prefs_file;  // none: the player's own store
 };
 
 // Plays the game. Without a window to open, it says so and plays the guided tour headless.

@@ -5,6 +5,16 @@
 
 namespace app {
 
+// The SDK's events reach the game at the start of each frame that runs.
+class Session::AdEvents : public engine::EventSource {
+public:
+    explicit AdEvents(admediation::Simulation& ads) : ads_(ads) {}
+    void deliver_events() override { ads_.deliver_events(); }
+
+private:
+    admediation::Simulation& ads_;
+};
+
 std::filesystem::path default_assets() { return BOULEVARD_ASSETS_DIR; }
 
 Session::Session(const SessionOptions& options) : memory_(std::make_shared<engine::MemorySink>()) {
@@ -15,6 +25,19 @@ Session::Session(const SessionOptions& options) : memory_(std::make_shared<engin
     engine::Settings settings = engine::Settings::load(assets_->settings_file());
     prefs_ = options.prefs_file ? prefs::PrefStore::open(*options.prefs_file) : prefs::PrefStore::in_memory();
     if (prefs_->notice()) log_.warning(*prefs_->notice());
+    ads_ = std::make_unique<admediation::Simulation>(
+        [this] { return clock_ ? clock_->real_time : 0.0; },
+        [this](std::exception_ptr fault) {
+            try {
+                std::rethrow_exception(fault);
+            } catch (const std::exception& e) {
+                log_.error(std::string("fault in an advert event handler: ") + e.what());
+            } catch (...) {
+                log_.error("fault in an advert event handler: unknown fault");
+            }
+        });
+    admediation::set_current(ads_.get());
+    ad_events_ = std::make_unique<AdEvents>(*ads_);
     engine::WorldSetup setup;
     setup.assets = assets_.get();
     setup.prefs = prefs_.get();
@@ -22,9 +45,16 @@ Session::Session(const SessionOptions& options) : memory_(std::make_shared<engin
     setup.settings = std::move(settings);
     setup.fps = options.fps;
     world_ = std::make_unique<engine::World>(setup);
+    clock_ = &world_->time();
+    world_->add_event_source(*ad_events_);
+    world_->set_frame_gate([this] { return ads_->covered().has_value(); });
 }
 
-Session::~Session() = default;
+Session::~Session() {
+    clock_ = nullptr;
+    world_.reset();
+    admediation::set_current(nullptr);
+}
 
 void Session::start() { world_->load_scene(std::string(scenes::splash)); }
 

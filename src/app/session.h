@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/admediation/simulation.h"
 #include "platform/engine/asset_library.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -36,12 +37,20 @@ public:
     prefs::PrefStore& prefs() { return *prefs_; }
     engine::MemorySink& log_lines() { return *memory_; }
     engine::Log& log() { return log_; }
+    // The advert network; while one of its adverts covers the game, no frame runs.
+    admediation::Simulation& ads() { return *ads_; }
 
 private:
+    class AdEvents;
+
     engine::Log log_;
     std::shared_ptr<engine::MemorySink> memory_;
     std::unique_ptr<engine::AssetLibrary> assets_;
     std::unique_ptr<prefs::PrefStore> prefs_;
+    const engine::Time* clock_ = nullptr;
+    // Declared before the world: the world's last hooks may still call the SDK.
+    std::unique_ptr<admediation::Simulation> ads_;
+    std::unique_ptr<AdEvents> ad_events_;
     std::unique_ptr<engine::World> world_;
 };
 

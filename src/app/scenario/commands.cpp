@@ -1,6 +1,8 @@
 #include "app/scenario/commands.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -10,6 +12,7 @@
 #include "app/scenario/ref.h"
 #include "app/scenario/runner.h"
 #include "app/scenario/show.h"
+#include "platform/admediation/operations.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/transform.h"
@@ -38,14 +41,18 @@ public:
     double number(const char* what) {
         const Word& w = word(what);
         static const std::regex decimal(R"(-?[0-9]+(\.[0-9]+)?)");
-        if (w.quoted || !std::regex_match(w.text, decimal))
+        // Numbers end up in floats: one beyond their range is as malformed as "1x".
+        if (w.quoted || !std::regex_match(w.text, decimal) ||
+            std::fabs(std::strtod(w.text.c_str(), nullptr)) > std::numeric_limits<float>::max())
             throw ScriptError(std::string("expected a number for ") + what + ", found \"" + w.text + "\"");
-        return std::stod(w.text);
+        return std::strtod(w.text.c_str(), nullptr);
     }
     long whole(const char* what, long min = 0) {
         const Word& w = word(what);
         static const std::regex integer(R"(-?[0-9]{1,10})");
-        if (w.quoted || !std::regex_match(w.text, integer) || std::stol(w.text) < min)
+        // Every whole number ends up in an int32 (a pref, an operation's value) or a frame count.
+        if (w.quoted || !std::regex_match(w.text, integer) || std::stol(w.text) < min ||
+            std::stol(w.text) > std::numeric_limits<std::int32_t>::max())
             throw ScriptError(std::string("expected a whole number") + (min >= 0 ? " (0 or more)" : "") + " for " + what +
                               ", found \"" + w.text + "\"");
         return std::stol(w.text);
@@ -303,7 +310,61 @@ Action log_command(Args& a) {
 
 Action show_command(Args& a) {
     a.end();
-    return [](Runner& r) { show(r.world(), r.out()); };
+    return [](Runner& r) { show(r.world(), r.session().ads(), r.out()); };
+}
+
+// --- the advert network
+
+admediation::Channel channel_named(const std::string& name) {
+    if (name == "banner") return admediation::Channel::Banner;
+    if (name == "interstitial") return admediation::Channel::Interstitial;
+    if (name == "rewarded") return admediation::Channel::Rewarded;
+    if (name == "appopen") return admediation::Channel::AppOpen;
+    return admediation::Channel::Native;
+}
+
+void require_cover(Runner& r, const char* action) {
+    if (!r.session().ads().covered()) throw Failure(std::string("no advert covers the game, so there is nothing to ") + action);
+}
+
+Action ads_command(Args& a) {
+    const std::string what = a.choice("the advert action", {"init", "fill", "fault", "watch", "close", "reward"});
+    if (what == "init") {
+        const std::string outcome = a.choice("how initialisation ends", {"success", "failure", "throw"});
+        a.end();
+        const auto o = outcome == "success"   ? admediation::InitOutcome::Success
+                       : outcome == "failure" ? admediation::InitOutcome::Failure
+                                              : admediation::InitOutcome::Throw;
+        return [o](Runner& r) { r.session().ads().set_init_outcome(o); };
+    }
+    if (what == "fill") {
+        const auto channel = channel_named(a.choice("the channel", {"banner", "interstitial", "rewarded", "appopen", "native"}));
+        const std::string mode = a.choice("the fill", {"on", "off", "fail-show"});
+        a.end();
+        const auto fill = mode == "on" ? admediation::Fill::On : mode == "off" ? admediation::Fill::Off : admediation::Fill::FailShow;
+        return [channel, fill](Runner& r) { r.session().ads().set_fill(channel, fill); };
+    }
+    if (what == "fault") {
+        const std::string operation = a.text("the SDK operation");
+        if (!admediation::op::is_known(operation)) throw ScriptError("unknown SDK operation \"" + operation + "\"");
+        a.end();
+        return [operation](Runner& r) { r.session().ads().fault(operation); };
+    }
+    if (what == "watch") {
+        const bool closed_first = a.more() && (a.choice("the order", {"closed-first"}), true);
+        a.end();
+        return [closed_first](Runner& r) {
+            require_cover(r, "watch");
+            r.session().ads().watch(closed_first ? admediation::ClosedFirst::Yes : admediation::ClosedFirst::No);
+        };
+    }
+    a.end();
+    if (what == "close")
+        return [](Runner& r) {
+            require_cover(r, "close");
+            r.session().ads().close();
+        };
+    return [](Runner& r) { r.session().ads().extra_reward(); };
 }
 
 Action dump_command(Args& a) {
@@ -554,6 +615,39 @@ Action expect_quit(Args& a) {
     };
 }
 
+Action expect_covered(Args& a) {
+    const bool want = a.boolean("covered");
+    a.end();
+    return [want](Runner& r) {
+        const bool covered = r.session().ads().covered().has_value();
+        if (covered != want)
+            throw Failure(std::string("expected the game ") + (want ? "covered by an advert" : "not covered") + ", found it " +
+                          (covered ? "covered by " + advert_name(*r.session().ads().covered()) : "not covered"));
+    };
+}
+
+Action expect_adview(Args& a) {
+    const std::string view = a.choice("the view", {"banner", "native1", "native2", "native3", "native4"});
+    const std::string want = a.choice("the state", {"none", "hidden", "shown"});
+    a.end();
+    return [view, want](Runner& r) {
+        const std::string found = view_state(r.session().ads(), view);
+        if (found != want) throw Failure("expected " + view + " " + want + ", found it " + found);
+    };
+}
+
+Action expect_sdkcount(Args& a) {
+    const std::string operation = a.text("the SDK operation");
+    if (!admediation::op::is_known(operation)) throw ScriptError("unknown SDK operation \"" + operation + "\"");
+    const long want = a.whole("the number of calls");
+    a.end();
+    return [operation, want](Runner& r) {
+        const int found = r.session().ads().count(operation);
+        if (found != want)
+            throw Failure("expected " + std::to_string(want) + " calls of " + operation + ", found " + std::to_string(found));
+    };
+}
+
 Action expect_command(Args& a) {
     const std::string what = a.text("what to expect");
     if (what == "pref") return expect_pref(a);
@@ -573,6 +667,9 @@ Action expect_command(Args& a) {
     if (what == "log" || what == "nolog" || what == "logcount") return expect_log(a, what);
     if (what == "url") return expect_url(a);
     if (what == "quit") return expect_quit(a);
+    if (what == "covered") return expect_covered(a);
+    if (what == "adview") return expect_adview(a);
+    if (what == "sdkcount") return expect_sdkcount(a);
     throw ScriptError("unknown expectation \"" + what + "\"");
 }
 
@@ -584,7 +681,7 @@ std::function<void(Runner&)> parse_command(const std::vector<Word>& words) {
         {"frames", frames_command}, {"wait", wait_command},     {"call", call_command},   {"click", click_command},
         {"slide", slide_command},   {"trigger", trigger_command}, {"pointer", pointer_command}, {"drag", drag_command},
         {"set", set_command},       {"load", load_command},     {"log", log_command},     {"show", show_command},
-        {"dump", dump_command},     {"expect", expect_command},
+        {"dump", dump_command},     {"expect", expect_command}, {"ads", ads_command},
     };
     const Word& head = words.front();
     const auto it = head.quoted ? commands.end() : commands.find(head.text);

@@ -45,8 +45,9 @@ int run_scripts(const RunOptions& options, const std::vector<std::string>& scrip
         for (const Command& command : script.commands) {
             try {
                 command.run(runner);
-            } catch (const Failure& f) {
-                err << script.name << ':' << command.line << ": " << f.what() << '\n';
+            } catch (const std::exception& e) {
+                // A Failure, or an engine error such as a broken scene file met by `load`.
+                err << script.name << ':' << command.line << ": " << e.what() << '\n';
                 return 1;
             }
         }

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/scenario/format.h"
+#include "platform/admediation/simulation.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/world.h"
 #include "platform/prefs/pref_store.h"
@@ -35,11 +36,35 @@ void show_tree(const engine::GameObject& o, int depth, std::ostream& out) {
 
 }  // namespace
 
-void show(engine::World& world, std::ostream& out) {
+std::string advert_name(admediation::FullScreen advert) {
+    switch (advert) {
+        case admediation::FullScreen::Interstitial: return "interstitial";
+        case admediation::FullScreen::Rewarded: return "rewarded";
+        case admediation::FullScreen::AppOpen: return "appopen";
+    }
+    return "advert";
+}
+
+std::string view_state(const admediation::Simulation& ads, const std::string& view) {
+    std::optional<bool> shown;
+    if (view == "banner") {
+        if (const auto banner = ads.banner()) shown = banner->shown;
+    } else if (const auto native = ads.native(view.back() - '0')) {
+        shown = native->shown;
+    }
+    return !shown ? "none" : *shown ? "shown" : "hidden";
+}
+
+void show(engine::World& world, const admediation::Simulation& ads, std::ostream& out) {
     out << "scene " << quote(world.active_scene().name()) << "  (frame " << world.time().frame << ", time scale "
         << format_number(world.time_scale()) << ")\n";
+    if (const auto advert = ads.covered())
+        out << "  [a full-screen " << advert_name(*advert) << " advert covers the game]\n";
     for (const engine::Scene* scene : {&world.kept_scene(), &world.active_scene()})
         for (const auto& root : scene->roots()) show_tree(*root, 0, out);
+    out << "adverts: banner " << view_state(ads, "banner");
+    for (const char* native : {"native1", "native2", "native3", "native4"}) out << ", " << native << ' ' << view_state(ads, native);
+    out << '\n';
 }
 
 void dump_prefs(const prefs::PrefStore& store, std::ostream& out) {

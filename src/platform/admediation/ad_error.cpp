@@ -6,13 +6,20 @@ namespace {
 
 const char* describe(ErrorCode code) {
     switch (code) {
-        case ErrorCode::None: return "no error";
-        case ErrorCode::NotInitialized: return "not initialized";
-        case ErrorCode::NoFill: return "no fill";
-        case ErrorCode::NotLoaded: return "no advert loaded";
-        case ErrorCode::ShowFailed: return "advert failed to show";
-        case ErrorCode::AlreadyShowing: return "another advert is on screen";
-        case ErrorCode::InitFailed: return "initialization failed";
+        case ErrorCode::None:
+            return "no error";
+        case ErrorCode::NotInitialized:
+            return "not initialized";
+        case ErrorCode::NoFill:
+            return "no fill";
+        case ErrorCode::NotLoaded:
+            return "no advert loaded";
+        case ErrorCode::ShowFailed:
+            return "advert failed to show";
+        case ErrorCode::AlreadyShowing:
+            return "another advert is on screen";
+        case ErrorCode::InitFailed:
+            return "initialization failed";
     }
     return "unknown error";
 }

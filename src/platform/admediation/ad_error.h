@@ -6,11 +6,11 @@ namespace admediation {
 
 enum class ErrorCode {
     None,
-    NotInitialized,   // asked before a successful initialisation
-    NoFill,           // the network had no advert to give
-    NotLoaded,        // a show with no loaded advert, or not the one loaded
-    ShowFailed,       // the advert loaded but could not be displayed
-    AlreadyShowing,   // another full-screen advert covers the game
+    NotInitialized,  // asked before a successful initialisation
+    NoFill,          // the network had no advert to give
+    NotLoaded,       // a show with no loaded advert, or not the one loaded
+    ShowFailed,      // the advert loaded but could not be displayed
+    AlreadyShowing,  // another full-screen advert covers the game
     InitFailed,
 };
 

@@ -16,8 +16,7 @@ void Journal::call(std::string_view operation) {
 
 void Journal::fault(std::string_view operation) {
     if (!op::is_known(operation))
-        throw std::invalid_argument("AdMediation: no SDK operation is called \"" +
-                                    std::string(operation) + "\"");
+        throw std::invalid_argument("AdMediation: no SDK operation is called \"" + std::string(operation) + "\"");
     faulted_.emplace(operation);
 }
 

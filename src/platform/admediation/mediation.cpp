@@ -7,8 +7,7 @@ Mediation* current_sdk = nullptr;
 }
 
 Mediation& current() {
-    if (current_sdk == nullptr)
-        throw std::logic_error("admediation::current(): no SDK has been set for this run");
+    if (current_sdk == nullptr) throw std::logic_error("admediation::current(): no SDK has been set for this run");
     return *current_sdk;
 }
 

@@ -38,8 +38,7 @@ public:
     // A position code that is not one horizontal plus one vertical flag throws
     // std::invalid_argument.
     virtual BannerView& create_banner(BannerSize size, int position) = 0;
-    virtual NativeView& create_native(int position, int offset_x, int offset_y, int width,
-                                      int height) = 0;
+    virtual NativeView& create_native(int position, int offset_x, int offset_y, int width, int height) = 0;
 
     virtual InterstitialChannel& interstitial() = 0;
     virtual RewardedChannel& rewarded() = 0;

@@ -8,22 +8,24 @@ namespace admediation::op {
 namespace {
 
 constexpr std::array kFixed = {
-    kInitialize,        kSetBuildConfig,       kSetGdprConsent,   kSetAutoRetry,
-    kUserAge,           kBannerCreate,         kBannerLoad,       kBannerDestroy,
-    kInterstitialLoad,  kInterstitialIsLoaded, kInterstitialShow, kRewardedIsLoaded,
-    kRewardedShow,      kAppOpenLoad,          kAppOpenShow,
+    kInitialize,       kSetBuildConfig,   kSetGdprConsent, kSetAutoRetry,     kUserAge,
+    kBannerCreate,     kBannerLoad,       kBannerDestroy,  kInterstitialLoad, kInterstitialIsLoaded,
+    kInterstitialShow, kRewardedIsLoaded, kRewardedShow,   kAppOpenLoad,      kAppOpenShow,
 };
 
-constexpr std::array kNativeCalls = {NativeCall::Create, NativeCall::Load, NativeCall::Hide,
-                                     NativeCall::SetBackground};
+constexpr std::array kNativeCalls = {NativeCall::Create, NativeCall::Load, NativeCall::Hide, NativeCall::SetBackground};
 constexpr int kNativeViews = 4;
 
 std::string_view suffix(NativeCall call) {
     switch (call) {
-        case NativeCall::Create: return "create";
-        case NativeCall::Load: return "load";
-        case NativeCall::Hide: return "hide";
-        case NativeCall::SetBackground: return "set_background";
+        case NativeCall::Create:
+            return "create";
+        case NativeCall::Load:
+            return "load";
+        case NativeCall::Hide:
+            return "hide";
+        case NativeCall::SetBackground:
+            return "set_background";
     }
     return "";
 }

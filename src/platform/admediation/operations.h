@@ -25,7 +25,8 @@ enum class NativeCall { Create, Load, Hide, SetBackground };
 // "native3.hide": native views are named by creation order, from 1.
 std::string native(int view, NativeCall call);
 
-// Native names count only for the four views the game makes.
+// Whether `operation` is a journal name; native names only for views 1 to 4, the ones the
+// game makes.
 bool is_known(std::string_view operation);
 
 }  // namespace admediation::op

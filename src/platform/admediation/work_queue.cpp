@@ -7,9 +7,7 @@ namespace admediation {
 namespace {
 
 // The heap's order: the earliest item on top.
-constexpr auto later = [](const auto& a, const auto& b) {
-    return a.due != b.due ? a.due > b.due : a.order > b.order;
-};
+constexpr auto later = [](const auto& a, const auto& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; };
 
 }  // namespace
 

@@ -9,7 +9,10 @@ std::string AssetProblem::to_string() const {
 namespace {
 std::string summary(const std::vector<AssetProblem>& problems) {
     std::string text;
-    for (const auto& p : problems) text += (text.empty() ? "" : "\n") + p.to_string();
+    for (const auto& p : problems) {
+        if (!text.empty()) text += '\n';
+        text += p.to_string();
+    }
     return text;
 }
 }  // namespace

@@ -35,7 +35,9 @@ void BoxCollider::on_disable() { world().physics().remove(*this); }
 
 void Physics::remove(BoxCollider& collider) {
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), collider.handle()), colliders_.end());
-    std::erase_if(touching_, [k = key(collider.handle())](const auto& pair) { return pair.first == k; });
+    // Either side: a body switched off inside a trigger enters it again when switched back on.
+    std::erase_if(touching_,
+                  [k = key(collider.handle())](const auto& pair) { return pair.first == k || pair.second == k; });
 }
 
 void Physics::queue_trigger_enter(BoxCollider& trigger, GameObject& other) {
@@ -44,22 +46,23 @@ void Physics::queue_trigger_enter(BoxCollider& trigger, GameObject& other) {
 
 void Physics::step(World& world, float delta) {
     if (!colliders_.empty()) {
-        std::vector<BoxCollider*> triggers, bodies;
+        triggers_.clear();
+        bodies_.clear();
         for (Handle h : colliders_) {
             auto* c = static_cast<BoxCollider*>(HandleTable::global().find(h));
             if (!c || !c->is_active_and_enabled()) continue;
             if (c->isTrigger)
-                triggers.push_back(c);
+                triggers_.push_back(c);
             else if (auto* body = c->game_object().get_component<Rigidbody>(); body && body->is_active_and_enabled())
-                bodies.push_back(c);
+                bodies_.push_back(c);
         }
-        for (BoxCollider* b : bodies) {
+        for (BoxCollider* b : bodies_) {
             auto* body = b->game_object().get_component<Rigidbody>();
             if (!body->isKinematic) b->game_object().transform().position += body->velocity * delta;
         }
-        for (BoxCollider* t : triggers) {
+        for (BoxCollider* t : triggers_) {
             const Box tb = box_of(*t);
-            for (BoxCollider* b : bodies) {
+            for (BoxCollider* b : bodies_) {
                 const auto pair = std::make_pair(key(t->handle()), key(b->handle()));
                 if (overlap(tb, box_of(*b))) {
                     if (touching_.insert(pair).second) enters_.emplace_back(t->handle(), b->game_object().handle());

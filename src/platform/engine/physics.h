@@ -56,6 +56,8 @@ private:
     std::vector<Handle> colliders_;
     std::vector<std::pair<Handle, Handle>> enters_;   // trigger collider, other object
     std::set<std::pair<std::uint64_t, std::uint64_t>> touching_;
+    // Refilled by every step; kept here so that a frame allocates nothing.
+    std::vector<BoxCollider*> triggers_, bodies_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/engine/scene_parser.h"
 
+#include <cstdint>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -21,6 +22,14 @@ std::string json_type(const json& j) {
     if (j.is_string()) return "the string " + j.dump();
     if (j.is_array()) return "a list";
     return "an object";
+}
+
+// The reader keeps positive whole numbers unsigned; read as signed, those past 2^63 would wrap into range.
+bool fits_int32(const json& j) {
+    constexpr auto low = std::numeric_limits<std::int32_t>::min();
+    constexpr auto high = std::numeric_limits<std::int32_t>::max();
+    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(high);
+    return j.is_number_integer() && j.get<std::int64_t>() >= low && j.get<std::int64_t>() <= high;
 }
 
 std::vector<std::string> split_path(const std::string& path) {
@@ -245,9 +254,7 @@ private:
         switch (type.kind) {
             case FieldKind::Bool: return Value(boolean(j, loc));
             case FieldKind::Int:
-                if (j.is_number_integer() && j.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                    j.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max())
-                    return Value(static_cast<std::int32_t>(j.get<std::int64_t>()));
+                if (fits_int32(j)) return Value(static_cast<std::int32_t>(j.get<std::int64_t>()));
                 problem(loc, "expected a whole number (32-bit), found " + json_type(j));
                 return Value(std::int32_t{0});
             case FieldKind::Float:
@@ -359,7 +366,8 @@ private:
             else if (!has_component(*target, b->type->type))
                 problem(where, "object \"" + b->target.path + "\" has no " + b->type->name);
         } else if (const auto* list = std::get_if<PendingList>(&v)) {
-            for (const auto& e : *list) check_value(e, *type.element, ancestors, where);
+            for (std::size_t i = 0; i < list->size(); ++i)
+                check_value((*list)[i], *type.element, ancestors, where + "/" + std::to_string(i));
         }
     }
 

@@ -85,7 +85,7 @@ void World::step_timed_calls() {
 void World::step_routines() {
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (routines_[i].stopped) continue;
+        if (routines_[i].stopped || routines_[i].started_in == time_.frame) continue;
         auto* owner = static_cast<Component*>(HandleTable::global().find(routines_[i].owner));
         if (!owner || !owner->object_->active_in_hierarchy()) {
             routines_[i].stopped = true;
@@ -137,7 +137,7 @@ void World::start_routine(Component& component, Routine routine) {
     if (!component.object_->active_in_hierarchy())
         throw Fault("a routine cannot start on the inactive object \"" + component.object_->path() + "\"");
     routine.bind(&time_.game_time);
-    routines_.push_back({component.handle(), std::move(routine), false});
+    routines_.push_back({component.handle(), std::move(routine), time_.frame, false});
     const std::size_t index = routines_.size() - 1;
     // Runs up to the first wait now, as the caller expects the first step done.
     bool going_on = false;

@@ -136,7 +136,8 @@ private:
     struct RoutineRun {
         Handle owner;
         Routine routine;
-        bool stopped = false;  // freed after the step loop, never while it runs
+        std::uint64_t started_in = 0;  // its first wait ends in a later frame than this one
+        bool stopped = false;          // freed after the step loop, never while it runs
     };
     struct PendingLoad {
         std::shared_ptr<AsyncLoad> operation;

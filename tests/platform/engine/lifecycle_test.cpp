@@ -43,7 +43,8 @@ TEST(Lifecycle, StartsOnceAndBeforeTheFirstUpdate) {
     w.object("A").set_active(true);
     w.probe("B").set_enabled(true);
     w.object("D").set_active(true);
-    EXPECT_EQ(journal(), (Entries{"A.disable", "A2.disable", "A.enable", "A2.enable", "B.enable", "D.create", "D.enable"}));
+    EXPECT_EQ(journal(),
+              (Entries{"A.disable", "A2.disable", "A.enable", "A2.enable", "B.enable", "D.create", "D.enable"}));
 
     journal().clear();
     w.run_frames(2);
@@ -74,7 +75,8 @@ TEST(Lifecycle, ParentActivationEnablesAndDisablesTheTreeBelow) {
     journal().clear();
     w.object("Parent/Child/Hidden").set_active(true);
     parent.set_active(false);
-    EXPECT_EQ(journal(), (Entries{"Hidden.create", "Hidden.enable", "Parent.disable", "Child.disable", "Hidden.disable"}));
+    EXPECT_EQ(journal(),
+              (Entries{"Hidden.create", "Hidden.enable", "Parent.disable", "Child.disable", "Hidden.disable"}));
 }
 
 TEST(Lifecycle, DestroyDisablesThenDestroysWhatWasCreated) {

@@ -58,7 +58,7 @@ void write_file(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file) << text;
 }
 
-TestWorld::TestWorld(const Files& files, Store store) {
+TestWorld::TestWorld(const Files& files, Store store, double fps) {
     journal().clear();
     actions().clear();
     engine::TypeRegistry::global().add<Probe>("Probe");
@@ -72,6 +72,7 @@ TestWorld::TestWorld(const Files& files, Store store) {
     setup.assets = assets_.get();
     setup.prefs = prefs_.get();
     setup.log = &log_;
+    setup.fps = fps;
     world_ = std::make_unique<engine::World>(setup);
 }
 
@@ -90,6 +91,14 @@ std::vector<std::string> TestWorld::errors() const {
 
 void TestWorld::run_frames(int count) {
     for (int i = 0; i < count; ++i) world_->run_frame();
+}
+
+bool TestWorld::reuse_handle_slot(std::uint32_t index) {
+    for (int i = 0; i < 100; ++i) {
+        engine::GameObject& heir = world_->create_object("Heir");
+        if (heir.handle().index == index || heir.add_component<Probe>().handle().index == index) return true;
+    }
+    return false;
 }
 
 engine::GameObject& TestWorld::object(const std::string& path) {

@@ -63,7 +63,7 @@ enum class Store { InMemory, OnDisk };
 
 class TestWorld {
 public:
-    explicit TestWorld(const Files& files = {}, Store store = Store::InMemory);
+    explicit TestWorld(const Files& files = {}, Store store = Store::InMemory, double fps = 60.0);
     ~TestWorld();
 
     engine::World& world() { return *world_; }
@@ -76,6 +76,9 @@ public:
     // Lines the log wrote at error level, in order.
     std::vector<std::string> errors() const;
     void run_frames(int count);
+    // Makes probed objects until one of them, or its probe, takes the handle slot
+    // `index` (the table reuses freed slots); false if none did in 100 tries.
+    bool reuse_handle_slot(std::uint32_t index);
     // The object at `path` in the kept or the active scene, and its first probe; throws when there is none.
     Probe& probe(const std::string& path);
     engine::GameObject& object(const std::string& path);

@@ -13,7 +13,7 @@ namespace prefs_test {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "boulevard-prefs-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "boulevard-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed for " + pattern);
         path_ = pattern;
     }

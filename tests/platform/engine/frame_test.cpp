@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/engine/physics.h"
+#include "test_world.h"
+
+namespace {
+
+using engine_test::actions;
+using engine_test::Files;
+using engine_test::journal;
+using engine_test::Probe;
+using engine_test::Store;
+using engine_test::TestWorld;
+using Entries = std::vector<std::string>;
+
+class JournalEvents : public engine::EventSource {
+public:
+    void deliver_events() override { journal().push_back("events"); }
+};
+
+engine::Routine note_after_a_frame(Probe& probe) {
+    co_await engine::next_frame();
+    probe.note("routine");
+}
+
+const Files street = {
+    {"scenes/street.json", R"({"scene": "street", "objects": [
+        {"name": "Gate", "components": [{"type": "BoxCollider", "fields": {"isTrigger": true}}, {"type": "Probe"}]},
+        {"name": "Car"},
+        {"name": "Driver", "components": [{"type": "Probe"}]}]})"},
+    {"scenes/next.json", R"({"scene": "next", "objects": [{"name": "Next", "components": [{"type": "Probe"}]}]})"}};
+
+TEST(Frame, RunsEachStepInTheDocumentedOrder) {
+    JournalEvents events;
+    TestWorld w(street, Store::OnDisk);
+    engine::World& world = w.world();
+    world.load_scene("street");
+    const auto load = world.load_scene_async("next");
+    load->allow_scene_activation = false;
+    for (int i = 0; i < 100 && load->progress() < 0.9f; ++i) world.run_frame();
+    ASSERT_FLOAT_EQ(load->progress(), 0.9f);
+
+    Probe& driver = w.probe("Driver");
+    world.physics().queue_trigger_enter(*w.object("Gate").get_component<engine::BoxCollider>(), w.object("Car"));
+    world.invoke(driver, "Ping", 0.0f);
+    world.start_routine(driver, note_after_a_frame(driver));
+    load->allow_scene_activation = true;
+    world.add_event_source(events);
+    actions()["Driver.update"] = [](Probe& p) { p.world().prefs().set_int("written in an update", 1); };
+    actions()["Next.create"] = [](Probe& p) { p.world().prefs().set_int("written by a load", 1); };
+    journal().clear();
+
+    world.run_frame();
+    EXPECT_EQ(journal(), (Entries{"events", "Gate.enter Car", "Gate.update", "Driver.update", "Driver.Ping",
+                                  "Driver.routine", "Gate.disable", "Gate.destroy", "Driver.disable", "Driver.destroy",
+                                  "Next.create", "Next.enable", "Next.start"}));
+    EXPECT_TRUE(load->done());
+
+    // Read back through a second store on the same file: only committed writes are there.
+    const auto on_disk = prefs::PrefStore::open(w.store_file());
+    EXPECT_EQ(on_disk->get_int("written in an update"), 1);
+    EXPECT_EQ(on_disk->get_int("written by a load"), 1);
+    world.remove_event_source(events);
+}
+
+// The failure boundary, hook by hook: Bad faults, Good is the callback after it.
+struct FaultCase {
+    const char* entry;      // Bad's journal entry whose action faults
+    const char* operation;  // as the error line names it
+    void (*fault)();
+    const char* message;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.operation; }
+
+class EachHook : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(EachHook, FaultIsLoggedOnceAndTheNextCallbackRuns) {
+    const FaultCase& c = GetParam();
+    TestWorld w(Files{{"scenes/pair.json", R"({"scene": "pair", "objects": [
+        {"name": "Bad", "components": [{"type": "BoxCollider", "fields": {"isTrigger": true}}, {"type": "Probe"}]},
+        {"name": "Good", "components": [{"type": "BoxCollider", "fields": {"isTrigger": true}}, {"type": "Probe"}]},
+        {"name": "Car"}]})"}});
+    actions()[std::string("Bad.") + c.entry] = [&c](Probe&) { c.fault(); };
+    engine::World& world = w.world();
+
+    world.load_scene("pair");
+    for (const char* name : {"Bad", "Good"}) {
+        world.invoke(w.probe(name), "Ping", 0.0f);
+        world.physics().queue_trigger_enter(*w.object(name).get_component<engine::BoxCollider>(), w.object("Car"));
+    }
+    world.run_frame();
+    world.load_scene("empty");
+
+    const auto errors = w.errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(std::string("Probe.") + c.operation), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("\"Bad\""), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
+
+    const Entries& entries = journal();
+    const auto bad = std::find(entries.begin(), entries.end(), std::string("Bad.") + c.entry);
+    const auto good = std::find(entries.begin(), entries.end(), std::string("Good.") + c.entry);
+    ASSERT_NE(good, entries.end());
+    EXPECT_LT(bad, good);
+}
+
+const char* const kEmpty = "empty reference to Probe";
+const char* const kPastEnd = "index 3 out of range for a list of 3";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, EachHook,
+    ::testing::Values(FaultCase{"create", "on_create", engine_test::use_empty_reference, kEmpty},
+                      FaultCase{"enable", "on_enable", engine_test::index_past_the_end, kPastEnd},
+                      FaultCase{"start", "on_start", engine_test::use_empty_reference, kEmpty},
+                      FaultCase{"update", "on_update", engine_test::index_past_the_end, kPastEnd},
+                      FaultCase{"Ping", "Ping", engine_test::use_empty_reference, kEmpty},
+                      FaultCase{"enter Car", "on_trigger_enter", engine_test::index_past_the_end, kPastEnd},
+                      FaultCase{"disable", "on_disable", engine_test::use_empty_reference, kEmpty},
+                      FaultCase{"destroy", "on_destroy", engine_test::index_past_the_end, kPastEnd}),
+    [](const auto& info) { return std::string(info.param.operation); });
+
+}  // namespace

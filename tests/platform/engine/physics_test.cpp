@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/engine/physics.h"
+#include "test_world.h"
+
+namespace {
+
+using engine_test::Files;
+using engine_test::journal;
+using engine_test::TestWorld;
+using Entries = std::vector<std::string>;
+
+// A 2 m trigger box at x = 10 and a 1 m car at the origin.
+const Files road = {{"scenes/road.json", R"({"scene": "road", "objects": [
+    {"name": "Gate", "position": [10, 0, 0], "components": [
+        {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [2, 2, 2]}},
+        {"type": "Probe"}, {"type": "Probe", "fields": {"label": "Gate2"}}]},
+    {"name": "Car", "components": [{"type": "BoxCollider"}, {"type": "Rigidbody"}]}]})"}};
+
+class Road : public ::testing::Test {
+protected:
+    Road() { w.world().load_scene("road"); }
+    engine::Rigidbody& car() { return *w.object("Car").get_component<engine::Rigidbody>(); }
+    // Enters the first probe on the gate got.
+    static long enters() { return std::count(journal().begin(), journal().end(), "Gate.enter Car"); }
+
+    TestWorld w{road};
+};
+
+TEST_F(Road, QueuedEnterReachesEveryComponentOfTheTriggerInTheNextFrame) {
+    auto& gate = *w.object("Gate").get_component<engine::BoxCollider>();
+    w.world().physics().queue_trigger_enter(gate, w.object("Car"));
+    EXPECT_EQ(enters(), 0);
+    journal().clear();
+
+    w.run_frames(2);
+    EXPECT_EQ(journal(), (Entries{"Gate.enter Car", "Gate2.enter Car", "Gate.update", "Gate2.update", "Gate.update",
+                                  "Gate2.update"}));
+}
+
+TEST_F(Road, DrivingIntoTheTriggerRaisesOneEnterPerVisit) {
+    car().velocity = {6.0f, 0.0f, 0.0f};  // meets the box at x = 8.5, after about 85 frames
+    w.run_frames(84);
+    EXPECT_EQ(enters(), 0);
+    w.run_frames(30);
+    EXPECT_EQ(enters(), 1) << "inside for 30 frames: one enter";
+    w.run_frames(60);
+    EXPECT_EQ(enters(), 1) << "drove out at the far side";
+
+    car().velocity = {-6.0f, 0.0f, 0.0f};
+    w.run_frames(60);
+    EXPECT_EQ(enters(), 2) << "back in";
+}
+
+TEST_F(Road, CarSwitchedOffInsideTheTriggerEntersAgainWhenSwitchedOn) {
+    w.object("Car").transform().position = {10.0f, 0.0f, 0.0f};
+    w.run_frames(1);
+    EXPECT_EQ(enters(), 1);
+
+    w.object("Car").set_active(false);
+    w.run_frames(1);
+    w.object("Car").set_active(true);
+    w.run_frames(2);
+    EXPECT_EQ(enters(), 2);
+}
+
+}  // namespace
