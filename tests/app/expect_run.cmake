@@ -37,5 +37,6 @@ endif()
 
 if(problems)
   list(JOIN problems "\n  " report)
-  message(FATAL_ERROR "${command}\n  ${report}\n--- stdout\n${out}--- stderr\n${err}")
+  list(JOIN command " " shown)
+  message(FATAL_ERROR "${shown}\n  ${report}\n--- stdout\n${out}--- stderr\n${err}")
 endif()

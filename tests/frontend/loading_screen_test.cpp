@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -148,6 +149,8 @@ struct DriveInstance {
     const char* slider_field;
     std::function<engine::Routine(engine::GameObject&)> start;
 };
+
+void PrintTo(const DriveInstance& instance, std::ostream* out) { *out << instance.type; }
 
 class TenSecondDelay : public testing::TestWithParam<DriveInstance> {};
 

@@ -1,5 +1,7 @@
 #include "platform/engine/settings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -12,8 +14,40 @@ namespace {
 
 using nlohmann::json;
 
-bool looks_like_web_address(const std::string& text) {
-    return text.rfind("https://", 0) == 0 || text.rfind("http://", 0) == 0;
+bool host_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.'; }
+
+// The length of "https://host" or "https://host:port" at the start of text; 0 when there is none.
+// Links are built by appending to these addresses, so whatever could change where a link
+// goes (a space, a query, a user part) must not get through.
+std::size_t origin_length(const std::string& text) {
+    std::size_t i = text.rfind("https://", 0) == 0 ? 8 : text.rfind("http://", 0) == 0 ? 7 : 0;
+    if (i == 0) return 0;
+    const std::size_t host = i;
+    while (i < text.size() && host_char(text[i])) ++i;
+    if (i == host || !std::isalnum(static_cast<unsigned char>(text[host])) ||
+        !std::isalnum(static_cast<unsigned char>(text[i - 1])))
+        return 0;
+    if (i < text.size() && text[i] == ':') {
+        const std::size_t port = ++i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+        if (i == port || i - port > 5) return 0;
+    }
+    return i;
+}
+
+// "https://store.example.com": a host and nothing after it, as the paths are appended.
+bool looks_like_store_address(const std::string& text) {
+    const std::size_t origin = origin_length(text);
+    return origin != 0 && origin == text.size();
+}
+
+// A whole page address: a host, then a path of visible characters, no spaces.
+bool looks_like_web_page(const std::string& text) {
+    const std::size_t origin = origin_length(text);
+    if (origin == 0) return false;
+    if (origin == text.size()) return true;
+    return text[origin] == '/' &&
+           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(origin), text.end(), [](char c) { return c > ' ' && c <= '~'; });
 }
 
 // A store identifier: dotted words of letters, digits and underscores.
@@ -53,15 +87,20 @@ Settings Settings::load(const std::filesystem::path& file) {
     };
 
     Settings s;
-    s.store_address = text("store_address", looks_like_web_address, "a web address starting with https://");
+    s.store_address = text("store_address", looks_like_store_address,
+                           "the store's address, such as https://store.example.com, with no path");
     s.developer_name = text("developer_name", [](const std::string& t) { return !t.empty(); }, "a non-empty name");
-    s.privacy_page = text("privacy_page", looks_like_web_address, "a web address starting with https://");
+    s.privacy_page = text("privacy_page", looks_like_web_page, "a web address starting with https://, without spaces");
     s.application_id = text("application_id", looks_like_identifier, "a store identifier such as com.example.game");
 
     const auto promoted = doc.find("promoted_games");
+    const std::string promoted_list = "a list of " + std::to_string(kPromotedGameCount) + " store identifiers";
     if (promoted == doc.end() || !promoted->is_array()) {
-        problems.push_back({name, "/promoted_games", "expected a list of store identifiers"});
+        problems.push_back({name, "/promoted_games", (promoted == doc.end() ? "missing; expected " : "expected ") + promoted_list});
     } else {
+        if (promoted->size() != kPromotedGameCount)
+            problems.push_back({name, "/promoted_games",
+                                "expected " + promoted_list + ", found " + std::to_string(promoted->size())});
         for (std::size_t i = 0; i < promoted->size(); ++i) {
             const json& id = (*promoted)[i];
             if (id.is_string() && looks_like_identifier(id.get<std::string>()))
