@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     run->add_option("--fps", run_options.fps, "Frames per second of simulated time")->check(CLI::Range(1.0, 1000.0));
     run->add_option("--assets", run_options.assets, "Assets folder");
     run->add_flag("--quiet", run_options.quiet, "Do not echo the debug log");
+    std::string run_log;
+    run->add_option("--log", run_log, "Also append the debug log to this file");
     run->add_option("SCRIPT", scripts, "Scenario scripts, each run on a fresh game")->required();
 
     std::string check_dir = app::default_assets().string();
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
 
     if (*run) {
         if (!run_prefs.empty()) run_options.prefs_file = run_prefs;
+        if (!run_log.empty()) run_options.log_file = run_log;
         return scenario::run_scripts(run_options, scripts, std::cout, std::cerr);
     }
     if (*check) return app::check_assets(check_dir, std::cout, std::cerr);

@@ -21,6 +21,7 @@ Session::Session(const SessionOptions& options) : memory_(std::make_shared<engin
     register_game_types();
     log_.add_sink(memory_);
     if (options.echo_log) log_.add_sink(std::make_shared<engine::ConsoleSink>());
+    if (options.log_file) log_.add_sink(std::make_shared<engine::FileSink>(options.log_file->string()));
     assets_ = std::make_unique<engine::AssetLibrary>(options.assets);
     engine::Settings settings = engine::Settings::load(assets_->settings_file());
     prefs_ = options.prefs_file ? prefs::PrefStore::open(*options.prefs_file) : prefs::PrefStore::in_memory();

@@ -18,6 +18,7 @@ struct SessionOptions {
     std::optional<std::filesystem::path> prefs_file;  // none: a fresh in-memory store
     double fps = 60.0;
     bool echo_log = true;
+    std::optional<std::filesystem::path> log_file;  // also append the debug log here
 };
 
 // The assets folder the program was built with.

@@ -201,7 +201,8 @@ TEST(RunScripts, ReportsABrokenSceneMetByLoadWithItsFileAndLocation) {
 }
 
 // What `show` prints, on a splash of its own: UI objects shown, indented by depth, with
-// their texts, button states, slider values and partial fills; hidden ones left out.
+// their texts, button states, slider values and partial fills; hidden ones left out;
+// then the advert views, none of which this splash makes.
 TEST(Show, PrintsTheSceneAndEveryShownUiObject) {
     Folder folder;
     const auto assets = folder.copy_assets("assets");
@@ -226,6 +227,7 @@ TEST(Show, PrintsTheSceneAndEveryShownUiObject) {
       Play  [button, not interactable]
       Volume  slider 0.5
       Fuel  fill 0.25
+adverts: banner none, native1 none, native2 none, native3 none, native4 none
 )");
 }
 

@@ -690,4 +690,10 @@ std::function<void(Runner&)> parse_command(const std::vector<Word>& words) {
     return it->second(args);
 }
 
+bool sets_network(const std::vector<Word>& words) {
+    if (words.size() < 2 || words[0].quoted || words[0].text != "ads") return false;
+    const std::string& what = words[1].text;
+    return what == "init" || what == "fill" || what == "fault";
+}
+
 }  // namespace scenario

@@ -10,5 +10,7 @@ class Runner;
 
 // Checks one command line and returns what it does; throws ScriptError.
 std::function<void(Runner&)> parse_command(const std::vector<Word>& words);
+// Whether a command that parse_command accepted is a setting of the advert network.
+bool sets_network(const std::vector<Word>& words);
 
 }  // namespace scenario

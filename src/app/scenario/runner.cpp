@@ -1,5 +1,6 @@
 #include "app/scenario/runner.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "app/game_types.h"
@@ -15,6 +16,20 @@ void Runner::frames(long n) {
 }
 
 void Runner::clear_log() { log_start_ = session_.log_lines().lines().size(); }
+
+namespace {
+
+bool start_game(app::Session& session, std::ostream& err) {
+    try {
+        session.start();
+        return true;
+    } catch (const std::exception& e) {
+        err << "boulevard: " << e.what() << '\n';
+        return false;
+    }
+}
+
+}  // namespace
 
 int run_scripts(const RunOptions& options, const std::vector<std::string>& scripts, std::ostream& out,
                 std::ostream& err) {
@@ -32,22 +47,28 @@ int run_scripts(const RunOptions& options, const std::vector<std::string>& scrip
         }
     }
     for (const Script& script : parsed) {
-        app::SessionOptions session_options{options.assets, options.prefs_file, options.fps, !options.quiet};
+        app::SessionOptions session_options{options.assets, options.prefs_file, options.fps, !options.quiet,
+                                            options.log_file};
         std::unique_ptr<app::Session> session;
         try {
             session = std::make_unique<app::Session>(session_options);
-            session->start();
         } catch (const std::exception& e) {
             err << "boulevard: " << e.what() << '\n';
             return 1;
         }
         Runner runner(*session, out);
-        for (const Command& command : script.commands) {
+        // The ad manager makes its first SDK calls as the splash opens, before any command:
+        // the network settings that open the script are made before that.
+        const auto& commands = script.commands;
+        const auto game_start = std::ranges::find_if_not(commands, &Command::sets_network);
+        for (auto command = commands.begin();; ++command) {
+            if (command == game_start && !start_game(*session, err)) return 1;
+            if (command == commands.end()) break;
             try {
-                command.run(runner);
+                command->run(runner);
             } catch (const std::exception& e) {
                 // A Failure, or an engine error such as a broken scene file met by `load`.
-                err << script.name << ':' << command.line << ": " << e.what() << '\n';
+                err << script.name << ':' << command->line << ": " << e.what() << '\n';
                 return 1;
             }
         }

@@ -39,6 +39,7 @@ struct RunOptions {
     std::optional<std::filesystem::path> prefs_file;
     double fps = 60.0;
     bool quiet = false;
+    std::optional<std::filesystem::path> log_file;
 };
 
 // Exit status: 0 when every script held, 1 at the first failure, 2 for a script

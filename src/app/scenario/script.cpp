@@ -22,7 +22,7 @@ Script parse_script(const std::string& name, const std::string& text) {
         try {
             std::vector<Word> words = split_words(line);
             if (words.empty()) continue;
-            script.commands.push_back({number, parse_command(words)});
+            script.commands.push_back({number, parse_command(words), sets_network(words)});
         } catch (const std::exception& e) {
             throw ScriptError(name + ":" + std::to_string(number) + ": " + e.what());
         }

@@ -12,6 +12,7 @@ class Runner;
 struct Command {
     int line = 0;
     std::function<void(Runner&)> run;  // throws Failure when it does not hold
+    bool sets_network = false;         // `ads init|fill|fault`: a setting of the advert network
 };
 
 struct Script {

@@ -20,6 +20,9 @@ namespace admediation {
 
 // Short enough that an advert asked for in one menu is there before the player moves on.
 inline constexpr double kLoadLatency = 0.2;
+// The app's clock adds up frame steps, so the frame 0.2 s after another can read a rounding
+// error short of it: work due that close to now is due now.
+inline constexpr double kClockSlack = 1e-6;
 
 class Network {
 public:
@@ -32,7 +35,7 @@ public:
     void at(double due, WorkQueue::Work work) { queue_.schedule(due, std::move(work)); }
     // Work for the next delivery: how every answer to a game call reaches the game.
     void soon(WorkQueue::Work work) { at(now(), std::move(work)); }
-    void deliver() { queue_.run_due(now()); }
+    void deliver() { queue_.run_due(now() + kClockSlack); }
 
     template <typename... Args, typename... Values>
     void raise(const Event<Args...>& event, Values&&... values) const {

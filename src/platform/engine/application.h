@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "platform/engine/settings.h"
@@ -14,10 +13,9 @@ public:
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
 
-    // Remembers the address; the front-end, when there is one, hands it to the desktop.
-    void open_url(const std::string& url);
+    // Remembers the address: a headless game has no browser to hand it to.
+    void open_url(const std::string& url) { last_url_ = url; }
     const std::string& last_opened_url() const { return last_url_; }
-    void set_url_opener(std::function<void(const std::string&)> opener) { opener_ = std::move(opener); }
 
     const std::string& identifier() const { return settings_.application_id; }
     const Settings& settings() const { return settings_; }
@@ -26,7 +24,6 @@ private:
     Settings settings_;
     bool quit_requested_ = false;
     std::string last_url_;
-    std::function<void(const std::string&)> opener_;
 };
 
 }  // namespace engine

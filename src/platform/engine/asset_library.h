@@ -27,10 +27,8 @@ public:
     // "vehicles/car" for prefabs/vehicles/car.json.
     const ObjectBlueprint& prefab(const std::string& name);
     Material* material(const std::string& name) const;
-    const std::vector<std::unique_ptr<Material>>& materials() const { return materials_; }
 
     std::filesystem::path settings_file() const { return root_ / "settings.json"; }
-    std::filesystem::path scene_file(const std::string& name) const { return scene_files_.at(name); }
     std::vector<std::filesystem::path> prefab_files() const;
 
 private:

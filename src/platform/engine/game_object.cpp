@@ -31,19 +31,6 @@ glm::quat GameObject::world_rotation() const {
     return parent_ ? parent_->world_rotation() * transform_.rotation : transform_.rotation;
 }
 
-void GameObject::set_world_position(const glm::vec3& position) {
-    if (!parent_) {
-        transform_.position = position;
-        return;
-    }
-    const glm::vec3 local = glm::inverse(parent_->world_rotation()) * (position - parent_->world_position());
-    transform_.position = local / parent_->transform_.scale;
-}
-
-void GameObject::set_world_rotation(const glm::quat& rotation) {
-    transform_.rotation = parent_ ? glm::inverse(parent_->world_rotation()) * rotation : rotation;
-}
-
 GameObject* GameObject::find(std::string_view path) const {
     const GameObject* here = this;
     while (!path.empty()) {

@@ -33,8 +33,6 @@ public:
     const Transform& transform() const { return transform_; }
     glm::vec3 world_position() const;
     glm::quat world_rotation() const;
-    void set_world_position(const glm::vec3& position);
-    void set_world_rotation(const glm::quat& rotation);
 
     GameObject* parent() const { return parent_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }

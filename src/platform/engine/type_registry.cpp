@@ -35,12 +35,6 @@ std::string_view to_string(ArgKind kind) {
     return "?";
 }
 
-std::string FieldType::describe() const {
-    if (kind == FieldKind::Component) return "reference to a " + target_type;
-    if (kind == FieldKind::List) return "list of " + element->describe();
-    return std::string(to_string(kind));
-}
-
 const FieldInfo* TypeInfo::field(std::string_view field_name) const {
     for (const auto& f : fields)
         if (f.name == field_name) return &f;
@@ -81,12 +75,6 @@ const TypeInfo& TypeRegistry::require(std::type_index type) const {
     const TypeInfo* info = find(type);
     if (!info) throw UnknownName(readable_type_name(type.name()) + " is not registered");
     return *info;
-}
-
-std::vector<const TypeInfo*> TypeRegistry::all() const {
-    std::vector<const TypeInfo*> list;
-    for (const auto& t : types_) list.push_back(t.get());
-    return list;
 }
 
 }  // namespace engine

@@ -37,7 +37,6 @@ struct FieldType {
         t.kind = kind;
         return t;
     }
-    std::string describe() const;
 };
 
 struct FieldInfo {
@@ -80,7 +79,6 @@ public:
     template <class T>
     const TypeInfo& of() const { return require(typeid(T)); }
     const TypeInfo& require(std::type_index type) const;
-    std::vector<const TypeInfo*> all() const;
 
 private:
     TypeInfo& insert(std::unique_ptr<TypeInfo> info);
