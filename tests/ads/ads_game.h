@@ -10,6 +10,14 @@
 
 namespace ads_test {
 
+// The shipped assets, a fresh store, the log kept in memory only.
+inline app::SessionOptions quiet_game() {
+    app::SessionOptions options;
+    options.assets = app::default_assets();
+    options.echo_log = false;
+    return options;
+}
+
 class AdsGame : public ::testing::Test {
 protected:
     admediation::Simulation& sdk() { return session.ads(); }
@@ -29,7 +37,7 @@ protected:
         return n;
     }
 
-    app::Session session{{.assets = app::default_assets(), .echo_log = false}};
+    app::Session session{quiet_game()};
 };
 
 }  // namespace ads_test

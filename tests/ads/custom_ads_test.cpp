@@ -97,7 +97,7 @@ TEST(AdSetUp, StopsAfterInitialisationAtAnUnguardedFailingStep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
-        app::Session game({.assets = app::default_assets(), .echo_log = false});
+        app::Session game(ads_test::quiet_game());
         admediation::Simulation& sim = game.ads();
         sim.fault(c.fault);
         game.start();

@@ -161,22 +161,25 @@ TEST(RunScripts, SaysInOneLineWhyAGameCannotStart) {
     const auto bare_assets = folder.write("bare/settings.json", "{}").parent_path();
     struct Setup {
         const char* what;
-        std::filesystem::path prefs, assets;
+        std::filesystem::path prefs, assets, log;
         std::string message;
     };
     std::vector<Setup> setups = {
-        {"a prefs file that is a folder", a_folder, {}, "boulevard: saved progress '" + a_folder.string() + "'"},
-        {"assets without scenes", {}, bare_assets, "boulevard: " + (bare_assets / "scenes").string()},
+        {"a prefs file that is a folder", a_folder, {}, {}, "boulevard: saved progress '" + a_folder.string() + "'"},
+        {"assets without scenes", {}, bare_assets, {}, "boulevard: " + (bare_assets / "scenes").string()},
+        {"a log file in no folder", {}, {}, folder.path() / "nowhere" / "run.log",
+         "boulevard: cannot open the log file " + (folder.path() / "nowhere" / "run.log").string()},
     };
     if (geteuid() != 0) {  // root writes into a read-only folder all the same
         const auto read_only = folder.write("ro/.keep", "").parent_path();
         std::filesystem::permissions(read_only, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        setups.push_back({"a prefs file in a read-only folder", read_only / "prefs.sqlite3", {},
+        setups.push_back({"a prefs file in a read-only folder", read_only / "prefs.sqlite3", {}, {},
                           "boulevard: saved progress '" + (read_only / "prefs.sqlite3").string() + "'"});
     }
     for (const Setup& s : setups) {
         scenario::RunOptions options;
         if (!s.prefs.empty()) options.prefs_file = s.prefs;
+        if (!s.log.empty()) options.log_file = s.log;
         options.assets = s.assets;
         const Outcome o = run({script}, options);
         EXPECT_EQ(o.status, 1) << s.what;

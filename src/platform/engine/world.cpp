@@ -45,7 +45,7 @@ bool World::frames_blocked() const { return app_.quit_requested() || (frame_gate
 bool World::run_frame() {
     if (frames_blocked()) return false;
     time_.frame += 1;
-    time_.real_time += time_.step;
+    time_.real_time = static_cast<double>(time_.frame) * time_.step;  // no drift from summing steps
     time_.delta = static_cast<float>(time_.step) * time_.scale;
     time_.game_time += static_cast<double>(time_.delta);
 
