@@ -1,5 +1,6 @@
 #include "app/check.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "app/game_types.h"
@@ -34,6 +35,7 @@ int check_assets(const std::filesystem::path& assets, std::ostream& out, std::os
     collect(problems, [&] { library = std::make_unique<engine::AssetLibrary>(assets); });
     std::size_t scenes = 0, prefabs = 0;
     if (library) {
+        problems.insert(problems.end(), library->index_problems().begin(), library->index_problems().end());
         for (const auto& name : library->scene_names()) {
             ++scenes;
             collect(problems, [&] { library->scene(name); });

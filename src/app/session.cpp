@@ -23,6 +23,7 @@ Session::Session(const SessionOptions& options) : memory_(std::make_shared<engin
     if (options.echo_log) log_.add_sink(std::make_shared<engine::ConsoleSink>());
     if (options.log_file) log_.add_sink(std::make_shared<engine::FileSink>(options.log_file->string()));
     assets_ = std::make_unique<engine::AssetLibrary>(options.assets);
+    if (!assets_->index_problems().empty()) throw engine::AssetError(assets_->index_problems());
     engine::Settings settings = engine::Settings::load(assets_->settings_file());
     prefs_ = options.prefs_file ? prefs::PrefStore::open(*options.prefs_file) : prefs::PrefStore::in_memory();
     if (prefs_->notice()) log_.warning(*prefs_->notice());

@@ -117,7 +117,8 @@ dump prefs
                                    .string();
     const Outcome o = run({script});
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out, "a key string \"say \\\"hi\\\" \\\\o/\"\nhash string \"#not a comment\"\n");
+    // A key with a space is quoted, as a script would write it.
+    EXPECT_EQ(o.out, "\"a key\" string \"say \\\"hi\\\" \\\\o/\"\nhash string \"#not a comment\"\n");
 }
 
 TEST(RunScripts, PlaysEachScriptOnAFreshGame) {
@@ -159,6 +160,8 @@ TEST(RunScripts, SaysInOneLineWhyAGameCannotStart) {
     const std::string script = folder.write("any.scn", "show\n").string();
     const auto a_folder = folder.write("a-folder/.keep", "").parent_path();
     const auto bare_assets = folder.write("bare/settings.json", "{}").parent_path();
+    const auto unreadable_scene = folder.copy_assets("broken");
+    folder.write("broken/scenes/final.json", "{\"scene\": \"final\", \"objects\": [");
     struct Setup {
         const char* what;
         std::filesystem::path prefs, assets, log;
@@ -167,6 +170,8 @@ TEST(RunScripts, SaysInOneLineWhyAGameCannotStart) {
     std::vector<Setup> setups = {
         {"a prefs file that is a folder", a_folder, {}, {}, "boulevard: saved progress '" + a_folder.string() + "'"},
         {"assets without scenes", {}, bare_assets, {}, "boulevard: " + (bare_assets / "scenes").string()},
+        {"a scene file that is not JSON", {}, unreadable_scene, {},
+         "boulevard: " + (unreadable_scene / "scenes/final.json").string() + ": not valid JSON"},
         {"a log file in no folder", {}, {}, folder.path() / "nowhere" / "run.log",
          "boulevard: cannot open the log file " + (folder.path() / "nowhere" / "run.log").string()},
     };

@@ -20,9 +20,9 @@ engine_test::Files promotion_scene() {
         games += comma + R"({"name": ")" + name + R"(", "active": false})";
         paths += comma + R"("Promotion/)" + name + R"(")";
     }
-    return {{"scenes/menu.json", R"({"scene": "menu", "objects": [{"name": "Promotion", "components": [
-                {"type": "crossPromotion", "fields": {"AdsPromotion": [)" + paths + R"(]}}],
-             "children": [)" + games + "]}]}"}};
+    const std::string components = R"([{"type": "crossPromotion", "fields": {"AdsPromotion": [)" + paths + "]}}]";
+    return {{"scenes/menu.json", R"({"scene": "menu", "objects": [{"name": "Promotion", "components": )" + components +
+                                     R"(, "children": [)" + games + "]}]}"}};
 }
 
 struct PromotionWorld {

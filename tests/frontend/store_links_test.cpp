@@ -1,8 +1,8 @@
 // The outside links: query values are percent-encoded, so no setting can change
 // where a link goes.
-#include <gtest/gtest.h>
-
 #include "frontend/store_links.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -18,7 +18,7 @@ TEST(PercentEncode, KeepsUnreservedCharactersAndEncodesEveryOtherByte) {
         {"a&id=evil", "a%26id%3Devil"},
         {"x#frag?q/p", "x%23frag%3Fq%2Fp"},
         {"100%+", "100%25%2B"},
-        {"caf\xC3\xA9", "caf%C3%A9"},     // UTF-8 bytes, upper-case hex
+        {"caf\xC3\xA9", "caf%C3%A9"},  // UTF-8 bytes, upper-case hex
         {"\n\x7F", "%0A%7F"},
     };
     for (const auto& c : cases) EXPECT_EQ(frontend::percent_encode(c.value), c.encoded) << c.value;

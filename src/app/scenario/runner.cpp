@@ -38,10 +38,7 @@ int run_scripts(const RunOptions& options, const std::vector<std::string>& scrip
     for (const std::string& file : scripts) {
         try {
             parsed.push_back(read_script(file));
-        } catch (const ScriptError& e) {
-            err << e.what() << '\n';
-            return 2;
-        } catch (const std::exception& e) {
+        } catch (const std::exception& e) {  // a script error, or a script that cannot be read
             err << e.what() << '\n';
             return 2;
         }

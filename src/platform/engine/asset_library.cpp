@@ -73,7 +73,7 @@ void AssetLibrary::index_scenes() {
     const auto dir = root_ / "scenes";
     if (!std::filesystem::is_directory(dir))
         throw AssetError({{dir.string(), "", "the assets folder has no scenes folder"}});
-    std::vector<AssetProblem> problems;
+    std::vector<AssetProblem>& problems = index_problems_;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         if (entry.path().extension() == ".json") files.push_back(entry.path());
@@ -97,9 +97,10 @@ void AssetLibrary::index_scenes() {
         }
         scene_files_[name] = file;
     }
-    if (scene_files_.empty() && problems.empty())
-        problems.push_back({dir.string(), "", "the scenes folder holds no scene files"});
-    if (!problems.empty()) throw AssetError(std::move(problems));
+    if (scene_files_.empty()) {
+        problems.push_back({dir.string(), "", "the scenes folder holds no scene that can be read"});
+        throw AssetError(problems);
+    }
 }
 
 std::vector<std::string> AssetLibrary::scene_names() const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/asset_error.h"
 #include "platform/engine/blueprint.h"
 #include "platform/engine/material.h"
 #include "platform/engine/scene_parser.h"
@@ -15,11 +16,14 @@ namespace engine {
 
 class AssetLibrary {
 public:
-    // Reads the scene index and materials.json; throws AssetError when they are unsound.
+    // Reads the scene index and materials.json. Throws AssetError for unsound materials or when
+    // no scene can be indexed; a scene file that cannot be indexed is kept in index_problems().
     explicit AssetLibrary(std::filesystem::path root, const TypeRegistry& types = TypeRegistry::global());
 
     const std::filesystem::path& root() const { return root_; }
     std::vector<std::string> scene_names() const;
+    // Scene files that could not be read or named; the game refuses to start with any.
+    const std::vector<AssetProblem>& index_problems() const { return index_problems_; }
     bool has_scene(const std::string& name) const { return scene_files_.count(name) > 0; }
 
     // Throws UnknownName for a scene no file declares, AssetError for a broken file.
@@ -39,6 +43,7 @@ private:
     std::vector<std::unique_ptr<Material>> materials_;
     SceneParser parser_;
     std::map<std::string, std::filesystem::path> scene_files_;
+    std::vector<AssetProblem> index_problems_;
     std::map<std::string, SceneBlueprint> scenes_;
     std::map<std::string, ObjectBlueprint> prefabs_;
     std::vector<std::string> prefabs_loading_;  // to refuse a prefab that contains itself

@@ -46,8 +46,8 @@ bool looks_like_web_page(const std::string& text) {
     const std::size_t origin = origin_length(text);
     if (origin == 0) return false;
     if (origin == text.size()) return true;
-    return text[origin] == '/' &&
-           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(origin), text.end(), [](char c) { return c > ' ' && c <= '~'; });
+    return text[origin] == '/' && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(origin), text.end(),
+                                              [](char c) { return c > ' ' && c <= '~'; });
 }
 
 // A store identifier: dotted words of letters, digits and underscores.
@@ -96,11 +96,12 @@ Settings Settings::load(const std::filesystem::path& file) {
     const auto promoted = doc.find("promoted_games");
     const std::string promoted_list = "a list of " + std::to_string(kPromotedGameCount) + " store identifiers";
     if (promoted == doc.end() || !promoted->is_array()) {
-        problems.push_back({name, "/promoted_games", (promoted == doc.end() ? "missing; expected " : "expected ") + promoted_list});
+        problems.push_back(
+            {name, "/promoted_games", (promoted == doc.end() ? "missing; expected " : "expected ") + promoted_list});
     } else {
         if (promoted->size() != kPromotedGameCount)
-            problems.push_back({name, "/promoted_games",
-                                "expected " + promoted_list + ", found " + std::to_string(promoted->size())});
+            problems.push_back(
+                {name, "/promoted_games", "expected " + promoted_list + ", found " + std::to_string(promoted->size())});
         for (std::size_t i = 0; i < promoted->size(); ++i) {
             const json& id = (*promoted)[i];
             if (id.is_string() && looks_like_identifier(id.get<std::string>()))

@@ -405,9 +405,9 @@ std::shared_ptr<AsyncLoad> World::load_scene_async(const std::string& name) {
 void World::advance_loads() {
     if (loads_.empty()) return;
     PendingLoad& load = loads_.front();
-    load.elapsed += time_.step;
     load.frames += 1;
-    const double share = std::min({load.elapsed / kLoadSeconds, load.frames / static_cast<double>(kLoadMinFrames), 1.0});
+    const double elapsed = load.frames * time_.step;
+    const double share = std::min({elapsed / kLoadSeconds, load.frames / static_cast<double>(kLoadMinFrames), 1.0});
     load.operation->progress_ = kLoadedProgress * static_cast<float>(share);
     if (share < 1.0 || !load.operation->allow_scene_activation) return;
     const PendingLoad finished = load;

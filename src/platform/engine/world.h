@@ -142,7 +142,6 @@ private:
     struct PendingLoad {
         std::shared_ptr<AsyncLoad> operation;
         const SceneBlueprint* blueprint;
-        double elapsed = 0.0;
         int frames = 0;
     };
 

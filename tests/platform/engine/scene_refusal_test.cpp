@@ -114,15 +114,13 @@ TEST(SceneRefusal, ReportsEveryProblemOfTheFile) {
     EXPECT_EQ(problems[2].location, "/objects/1/components/0/fields/speed");
 }
 
-TEST(SceneRefusal, SceneFileThatIsNotJsonIsRefusedWhenTheAssetsAreOpened) {
-    try {
-        TestWorld w(Files{{"scenes/bad.json", R"({"scene": "bad", "objects": [)"}});
-        FAIL() << "the assets were opened";
-    } catch (const AssetError& refused) {
-        ASSERT_EQ(refused.problems().size(), 1u);
-        EXPECT_TRUE(refused.problems()[0].file.ends_with("scenes/bad.json")) << refused.problems()[0].file;
-        EXPECT_NE(refused.problems()[0].message.find("not valid JSON"), std::string::npos);
-    }
+TEST(SceneRefusal, SceneFileThatIsNotJsonIsKeptOutOfTheIndexAndReported) {
+    TestWorld w(Files{{"scenes/bad.json", R"({"scene": "bad", "objects": [)"}});
+    const auto& problems = w.assets().index_problems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(problems[0].file.ends_with("scenes/bad.json")) << problems[0].file;
+    EXPECT_NE(problems[0].message.find("not valid JSON"), std::string::npos);
+    EXPECT_FALSE(w.assets().has_scene("bad"));
 }
 
 TEST(SceneRefusal, RefusedSceneLeavesTheActiveSceneAsItWas) {

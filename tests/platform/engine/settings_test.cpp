@@ -1,13 +1,13 @@
 // assets/settings.json: every link is built from it, so an entry that would
 // give a broken link is refused with its location.
+#include "platform/engine/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "platform/engine/asset_error.h"
-#include "platform/engine/settings.h"
 #include "test_world.h"
 
 namespace {
@@ -15,11 +15,12 @@ namespace {
 using nlohmann::json;
 
 json sound_settings() {
-    return {{"store_address", "https://store.example.com"},
-            {"developer_name", "Boulevard Games"},
-            {"privacy_page", "https://example.com/boulevard/privacy.html"},
-            {"application_id", "com.example.boulevard"},
-            {"promoted_games", {"com.example.p1", "com.example.p2", "com.example.p3", "com.example.p4", "com.example.p5"}}};
+    return {
+        {"store_address", "https://store.example.com"},
+        {"developer_name", "Boulevard Games"},
+        {"privacy_page", "https://example.com/boulevard/privacy.html"},
+        {"application_id", "com.example.boulevard"},
+        {"promoted_games", {"com.example.p1", "com.example.p2", "com.example.p3", "com.example.p4", "com.example.p5"}}};
 }
 
 // Loads the settings from a file; the locations of the problems, or "sound".
