@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/prefs/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace app_test {
 

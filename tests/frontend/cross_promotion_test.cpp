@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/game_types.h"
-#include "platform/engine/test_world.h"
+#include "support/test_world.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "frontend/scene_names.h"
 #include "garage/car_selection_example.h"
 #include "gameplay/game_play_ui.h"
-#include "platform/engine/test_world.h"
+#include "support/test_world.h"
 #include "selection/character_selection.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/physics.h"
-#include "test_world.h"
+#include "support/test_world.h"
 
 namespace {
 

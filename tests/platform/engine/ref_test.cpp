@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "test_world.h"
+#include "support/test_world.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "test_world.h"
+#include "support/test_world.h"
 
 namespace {
 

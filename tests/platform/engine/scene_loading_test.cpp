@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "test_world.h"
+#include "support/test_world.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/asset_error.h"
-#include "test_world.h"
+#include "support/test_world.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/engine/asset_error.h"
-#include "test_world.h"
+#include "support/test_world.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/ui.h"
-#include "test_world.h"
+#include "support/test_world.h"
 
 namespace {
 

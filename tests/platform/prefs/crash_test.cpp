@@ -16,7 +16,7 @@
 
 #include "platform/prefs/crash_frame.h"
 #include "platform/prefs/pref_store.h"
-#include "platform/prefs/temp_dir.h"
+#include "support/temp_dir.h"
 
 extern char** environ;
 

@@ -9,7 +9,7 @@
 
 #include "platform/prefs/pref_store.h"
 #include "platform/prefs/quoted_path.h"
-#include "platform/prefs/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "platform/prefs/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/engine/type_builder.h"
 #include "platform/engine/world.h"
 #include "platform/prefs/pref_store.h"
-#include "platform/prefs/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace engine_test {
 
