@@ -43,10 +43,8 @@ int main(int argc, char** argv) {
 
     app::PlayOptions play_options;
     play_options.assets = app::default_assets();
-    std::string play_prefs;
     CLI::App* play = cli.add_subcommand("play", "Play the game (headless guided tour when there is no display)");
     add_version(*play);
-    play->add_option("--prefs", play_prefs, "Saved-progress file (default: the player's own)");
     play->add_option("--assets", play_options.assets, "Assets folder");
 
     try {
@@ -61,6 +59,5 @@ int main(int argc, char** argv) {
         return scenario::run_scripts(run_options, scripts, std::cout, std::cerr);
     }
     if (*check) return app::check_assets(check_dir, std::cout, std::cerr);
-    if (!play_prefs.empty()) play_options.prefs_file = play_prefs;
     return app::play(play_options, std::cout, std::cerr);
 }

@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "app/scenario/runner.h"
-#include "platform/prefs/pref_store.h"
 
 namespace app {
 
@@ -23,12 +22,6 @@ int play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                                 : "boulevard play: no display available; playing the guided tour headless\n");
     scenario::RunOptions run;
     run.assets = options.assets;
-    try {
-        run.prefs_file = options.prefs_file ? *options.prefs_file : prefs::PrefStore::default_location();
-    } catch (const prefs::StoreError& e) {
-        err << "boulevard play: " << e.what() << '\n';
-        return 1;
-    }
     run.quiet = true;
     return scenario::run_scripts(run, {std::string(BOULEVARD_EXAMPLES_DIR) + "/tour.scn"}, out, err);
 }
