@@ -2,7 +2,6 @@
 // every operator new of the process is counted, and a benchmark whose timed loop
 // allocated fails with an error instead of reporting a figure.
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 
 #include <atomic>
@@ -32,7 +31,7 @@ std::atomic<std::size_t> allocations{0};
     // aligned_alloc wants a size that is a multiple of the alignment.
     const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
     void* memory = alignment <= alignof(std::max_align_t) ? std::malloc(rounded ? rounded : 1)
-                                                           : std::aligned_alloc(alignment, rounded);
+                                                          : std::aligned_alloc(alignment, rounded);
     if (!memory) throw std::bad_alloc();
     return memory;
 }

@@ -103,8 +103,8 @@ void CustomADS::on_start() {
 
 void CustomADS::OnSdkInitialized(bool success, const admediation::AdError& error) {
     admediation::Mediation& sdk = admediation::current();
-    log(std::string(admediation::kLogTag) + std::string(ad_log::sdk_initialized_success) + (success ? "True" : "False") +
-        std::string(ad_log::sdk_initialized_error) + error.text());
+    log(std::string(admediation::kLogTag) + std::string(ad_log::sdk_initialized_success) +
+        (success ? "True" : "False") + std::string(ad_log::sdk_initialized_error) + error.text());
     log(std::string(admediation::kLogTag) + std::string(ad_log::sdk_initialized_age) + std::to_string(sdk.user_age()));
     if (!success) return;
     // No guard of their own: a failure here ends the set-up at that point.
@@ -258,10 +258,14 @@ void CustomADS::OnRewardedAdErorEvent(const admediation::AdError& error) {
 
 admediation::NativeView*& CustomADS::native_view(int slot) {
     switch (slot) {
-        case 1: return nativeAdView1;
-        case 2: return nativeAdView2;
-        case 3: return nativeAdView3;
-        default: return nativeAdView4;
+        case 1:
+            return nativeAdView1;
+        case 2:
+            return nativeAdView2;
+        case 3:
+            return nativeAdView3;
+        default:
+            return nativeAdView4;
     }
 }
 

@@ -1,6 +1,5 @@
 // boulevard: the game's executable.
 #include <CLI/CLI.hpp>
-
 #include <cstdlib>
 #include <iostream>
 

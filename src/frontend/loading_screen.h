@@ -15,7 +15,7 @@ namespace frontend {
 struct LoadingScreen {
     std::optional<engine::Ref<engine::GameObject>> panel;  // none when the caller shows its own panel first
     engine::Ref<engine::Slider> slider;
-    float delay = 0.0f;                     // seconds of game time before the load starts
+    float delay = 0.0f;  // seconds of game time before the load starts
 };
 
 // The bar's value for a load progress: the load reports 0.9 when its data is in.

@@ -88,12 +88,9 @@ TEST(AdSetUp, StopsAfterInitialisationAtAnUnguardedFailingStep) {
         int error_lines;
     };
     const Case cases[] = {
-        {"user_age", {0, 0, 0, 0, 0}, false, 1},
-        {"banner.create", {0, 0, 0, 0, 0}, false, 1},
-        {"banner.load", {1, 0, 0, 0, 0}, false, 1},
-        {"interstitial.load", {1, 1, 0, 0, 0}, false, 1},
-        {"native2.create", {1, 1, 1, 0, 1}, true, 0},
-        {"appopen.load", {1, 1, 1, 1, 1}, true, 0},
+        {"user_age", {0, 0, 0, 0, 0}, false, 1},      {"banner.create", {0, 0, 0, 0, 0}, false, 1},
+        {"banner.load", {1, 0, 0, 0, 0}, false, 1},   {"interstitial.load", {1, 1, 0, 0, 0}, false, 1},
+        {"native2.create", {1, 1, 1, 0, 1}, true, 0}, {"appopen.load", {1, 1, 1, 1, 1}, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);

@@ -1,10 +1,11 @@
 // The reward sum near the int32 limits, which no script can reach without a broken save.
+#include "ads/rewards.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 
-#include "ads/rewards.h"
 #include "ads_game.h"
 #include "progress/keys.h"
 
@@ -26,8 +27,7 @@ TEST(AddCash, HoldsAtTheLargestBalanceInsteadOfWrapping) {
         {kMax, 0, kMax},
         {kMin, 9000, kMin + 9000},  // a negative balance from a broken save still adds up
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(rewards::add_cash(c.balance, c.cash), c.sum) << c.balance << " + " << c.cash;
+    for (const Case& c : cases) EXPECT_EQ(rewards::add_cash(c.balance, c.cash), c.sum) << c.balance << " + " << c.cash;
 }
 
 using RewardHandler = ads_test::AdsGame;

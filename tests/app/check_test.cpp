@@ -1,15 +1,15 @@
 // `boulevard check` on the shipped assets and on broken copies of them.
-#include <gtest/gtest.h>
+#include "app/check.h"
 
-#include <nlohmann/json.hpp>
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 #include <string>
 
-#include "app/check.h"
 #include "app/session.h"
 #include "app_files.h"
 
@@ -31,7 +31,8 @@ Outcome check(const std::filesystem::path& assets) {
 TEST(Check, PassesTheShippedAssets) {
     const Outcome o = check(app::default_assets());
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_TRUE(std::regex_match(o.out, std::regex("boulevard check: [0-9]+ scenes, [0-9]+ prefabs and the settings are sound\n")))
+    EXPECT_TRUE(std::regex_match(
+        o.out, std::regex("boulevard check: [0-9]+ scenes, [0-9]+ prefabs and the settings are sound\n")))
         << o.out;
     EXPECT_EQ(o.err, "");
 }
@@ -54,10 +55,14 @@ TEST(Check, ReportsEveryProblemWithItsFileAndLocation) {
          [](const auto& a) { replace_in(a / "scenes/garage.json", R"("objects": [)", R"("objects": [[)"); },
          {"/scenes/garage.json: not valid JSON: .*line [0-9]+, column [0-9]+.*"}},
         {"an unknown component type",
-         [](const auto& a) { replace_in(a / "scenes/splash.json", R"("type": "SplashManager")", R"("type": "SplashManagr")"); },
+         [](const auto& a) {
+             replace_in(a / "scenes/splash.json", R"("type": "SplashManager")", R"("type": "SplashManagr")");
+         },
          {R"(/scenes/splash.json:/objects/[0-9]+/components/[0-9]+/type: unknown component type "SplashManagr")"}},
         {"a reference to no object",
-         [](const auto& a) { replace_in(a / "scenes/splash.json", R"("Canvas/Loading/ProgressBar")", R"("Canvas/Loading/Bar")"); },
+         [](const auto& a) {
+             replace_in(a / "scenes/splash.json", R"("Canvas/Loading/ProgressBar")", R"("Canvas/Loading/Bar")");
+         },
          {R"(/scenes/splash.json:/objects/[0-9]+/components/[0-9]+/fields/slider: reference to no object: "Canvas/Loading/Bar")"}},
         {"two broken files",
          [](const auto& a) {
@@ -66,7 +71,8 @@ TEST(Check, ReportsEveryProblemWithItsFileAndLocation) {
          },
          {R"(/scenes/final.json:/objects/[0-9]+/components/[0-9]+/fields/material: .*"tarmac".*)",
           R"(/scenes/splash.json:/objects/[0-9]+/components/[0-9]+/type: unknown component type "SplashManagr")"}},
-        {"a missing setting", [](const auto& a) { remove_setting(a, "privacy_page"); },
+        {"a missing setting",
+         [](const auto& a) { remove_setting(a, "privacy_page"); },
          {"/settings.json:/privacy_page: missing.*"}},
     };
     for (const auto& c : cases) {
@@ -77,7 +83,9 @@ TEST(Check, ReportsEveryProblemWithItsFileAndLocation) {
         EXPECT_EQ(o.status, 1) << c.what;
         EXPECT_EQ(o.out, "") << c.what;
         std::string expected;
-        for (const std::string& line : c.lines) expected += std::regex_replace(assets.string(), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") + line + "\n";
+        for (const std::string& line : c.lines)
+            expected +=
+                std::regex_replace(assets.string(), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") + line + "\n";
         expected += "boulevard check: " + std::to_string(c.lines.size()) + " problems? in .*\n";
         EXPECT_TRUE(std::regex_match(o.err, std::regex(expected))) << c.what << ":\n" << o.err;
     }

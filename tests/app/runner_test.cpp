@@ -1,13 +1,13 @@
 // `boulevard run` in process: exit status, messages, and what runs before a failure.
-#include <gtest/gtest.h>
+#include "app/scenario/runner.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/scenario/runner.h"
 #include "app/session.h"
 #include "app_files.h"
 
@@ -58,7 +58,8 @@ TEST(RunScripts, RefusesAScriptItCannotUnderstandBeforeAnyFrameRuns) {
     };
     Folder folder;
     for (const Case& c : cases) {
-        const std::string script = folder.write("broken.scn", std::string("frames 10\nshow\n") + c.line + "\n").string();
+        const std::string script =
+            folder.write("broken.scn", std::string("frames 10\nshow\n") + c.line + "\n").string();
         const Outcome o = run({script});
         EXPECT_EQ(o.status, 2) << c.line;
         EXPECT_EQ(o.err, script + ":3: " + c.message + "\n");
@@ -94,7 +95,8 @@ TEST(RunScripts, StopsAtTheFirstExpectationOrActionThatFails) {
     };
     Folder folder;
     for (const Case& c : cases) {
-        const std::string script = folder.write("fails.scn", std::string("expect scene splash\n") + c.line + "\nshow\n").string();
+        const std::string script =
+            folder.write("fails.scn", std::string("expect scene splash\n") + c.line + "\nshow\n").string();
         const Outcome o = run({script});
         EXPECT_EQ(o.status, 1) << c.line;
         EXPECT_EQ(o.err, script + ":2: " + c.message + "\n");
@@ -104,7 +106,8 @@ TEST(RunScripts, StopsAtTheFirstExpectationOrActionThatFails) {
 
 TEST(RunScripts, ReadsCommentsHashesInsideWordsAndQuotedWords) {
     Folder folder;
-    const std::string script = folder.write("lexical.scn", R"(# a comment line
+    const std::string script = folder
+                                   .write("lexical.scn", R"(# a comment line
    # an indented one
 expect scene splash # a comment after a command
 expect	scene	"splash"
@@ -123,9 +126,12 @@ dump prefs
 
 TEST(RunScripts, PlaysEachScriptOnAFreshGame) {
     Folder folder;
-    const std::string first = folder.write("first.scn", "wait 2\nexpect scene " + kGarage + "\nset pref cash int 10\n").string();
+    const std::string first =
+        folder.write("first.scn", "wait 2\nexpect scene " + kGarage + "\nset pref cash int 10\n").string();
     const std::string second =
-        folder.write("second.scn", "expect scene splash\nexpect value SplashManager.slider 0\nexpect pref cash absent\n").string();
+        folder
+            .write("second.scn", "expect scene splash\nexpect value SplashManager.slider 0\nexpect pref cash absent\n")
+            .string();
     const Outcome o = run({first, second});
     EXPECT_EQ(o.status, 0) << o.err;
 }
@@ -147,9 +153,12 @@ TEST(RunScripts, SimulatesTheFrameRateItIsGiven) {
     Folder folder;
     scenario::RunOptions options;
     options.fps = 10;
-    const Outcome o = run({folder.write("fps.scn", "wait 1.5\nexpect scene splash\nexpect value SplashManager.slider 0\n"
-                                                   "frames 1\nexpect value SplashManager.slider 0.333333\n"
-                                                   "frames 1\nexpect scene " + kGarage + "\n")
+    const Outcome o = run({folder
+                               .write("fps.scn",
+                                      "wait 1.5\nexpect scene splash\nexpect value SplashManager.slider 0\n"
+                                      "frames 1\nexpect value SplashManager.slider 0.333333\n"
+                                      "frames 1\nexpect scene " +
+                                          kGarage + "\n")
                                .string()},
                           options);
     EXPECT_EQ(o.status, 0) << o.err;
@@ -170,15 +179,25 @@ TEST(RunScripts, SaysInOneLineWhyAGameCannotStart) {
     std::vector<Setup> setups = {
         {"a prefs file that is a folder", a_folder, {}, {}, "boulevard: saved progress '" + a_folder.string() + "'"},
         {"assets without scenes", {}, bare_assets, {}, "boulevard: " + (bare_assets / "scenes").string()},
-        {"a scene file that is not JSON", {}, unreadable_scene, {},
+        {"a scene file that is not JSON",
+         {},
+         unreadable_scene,
+         {},
          "boulevard: " + (unreadable_scene / "scenes/final.json").string() + ": not valid JSON"},
-        {"a log file in no folder", {}, {}, folder.path() / "nowhere" / "run.log",
+        {"a log file in no folder",
+         {},
+         {},
+         folder.path() / "nowhere" / "run.log",
          "boulevard: cannot open the log file " + (folder.path() / "nowhere" / "run.log").string()},
     };
     if (geteuid() != 0) {  // root writes into a read-only folder all the same
         const auto read_only = folder.write("ro/.keep", "").parent_path();
-        std::filesystem::permissions(read_only, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        setups.push_back({"a prefs file in a read-only folder", read_only / "prefs.sqlite3", {}, {},
+        std::filesystem::permissions(read_only,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        setups.push_back({"a prefs file in a read-only folder",
+                          read_only / "prefs.sqlite3",
+                          {},
+                          {},
                           "boulevard: saved progress '" + (read_only / "prefs.sqlite3").string() + "'"});
     }
     for (const Setup& s : setups) {
@@ -241,8 +260,10 @@ adverts: banner none, native1 none, native2 none, native3 none, native4 none
 
 TEST(DumpPrefs, PrintsEveryKeySortedWithItsTypeAndValue) {
     Folder folder;
-    const Outcome o = run({folder.write("dump.scn", "set pref zeta int -3\nset pref alpha float 0.5\n"
-                                                    "set pref Mid string \"x y\"\ndump prefs\n")
+    const Outcome o = run({folder
+                               .write("dump.scn",
+                                      "set pref zeta int -3\nset pref alpha float 0.5\n"
+                                      "set pref Mid string \"x y\"\ndump prefs\n")
                                .string()});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.out, "Mid string \"x y\"\nalpha float 0.5\nzeta int -3\n");

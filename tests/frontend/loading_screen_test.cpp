@@ -1,5 +1,7 @@
 // The loading routine in the cases a scenario cannot reach: a paused clock,
 // the 10 s instances, a load that cannot start, the bar after the load is done.
+#include "frontend/loading_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,12 +10,11 @@
 #include <string_view>
 
 #include "app/game_types.h"
-#include "frontend/loading_screen.h"
 #include "frontend/scene_names.h"
-#include "garage/car_selection_example.h"
 #include "gameplay/game_play_ui.h"
-#include "support/test_world.h"
+#include "garage/car_selection_example.h"
 #include "selection/character_selection.h"
+#include "support/test_world.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ constexpr float kSceneBarValue = 0.25f;  // not 0, so the first write of the rou
 // "empty" and the garage are there to be loaded.
 Files loading_files(const std::string& type, const std::string& panel_field, const std::string& slider_field) {
     return {{"scenes/start.json", R"({"scene": "start", "objects": [
-                {"name": "Owner", "components": [{"type": ")" + type + R"(", "fields": {")" + panel_field +
-                                                     R"(": "Owner/Panel", ")" + slider_field + R"(": "Owner/Panel/Bar"}}],
+                {"name": "Owner", "components": [{"type": ")" +
+                                      type + R"(", "fields": {")" + panel_field + R"(": "Owner/Panel", ")" +
+                                      slider_field + R"(": "Owner/Panel/Bar"}}],
                  "children": [{"name": "Panel", "active": false, "children": [
                      {"name": "Bar", "components": [{"type": "Slider", "fields": {"value": 0.25}}]}]}]}
             ]})"},
@@ -172,7 +174,9 @@ TEST_P(TenSecondDelay, ShowsNoPanelAndKeepsTheSceneBarValueUntilTheLoadStarts) {
 INSTANTIATE_TEST_SUITE_P(
     LoadingScreen, TenSecondDelay,
     testing::Values(DriveInstance{"CarSelectionExample", "Loadingscreenn", "sliderloading",
-                                  [](engine::GameObject& o) { return o.get_component<CarSelectionExample>()->Loading("empty"); }},
+                                  [](engine::GameObject& o) {
+                                      return o.get_component<CarSelectionExample>()->Loading("empty");
+                                  }},
                     DriveInstance{"CharacterSelection", "loadingtwo", "slidertwo",
                                   [](engine::GameObject& o) {
                                       return o.get_component<CharacterSelection>()->Loadingtwo("empty");

@@ -53,8 +53,8 @@ public:
         // Every whole number ends up in an int32 (a pref, an operation's value) or a frame count.
         if (w.quoted || !std::regex_match(w.text, integer) || std::stol(w.text) < min ||
             std::stol(w.text) > std::numeric_limits<std::int32_t>::max())
-            throw ScriptError(std::string("expected a whole number") + (min >= 0 ? " (0 or more)" : "") + " for " + what +
-                              ", found \"" + w.text + "\"");
+            throw ScriptError(std::string("expected a whole number") + (min >= 0 ? " (0 or more)" : "") + " for " +
+                              what + ", found \"" + w.text + "\"");
         return std::stol(w.text);
     }
     bool boolean(const char* what) {
@@ -141,11 +141,20 @@ Action call_command(Args& a) {
     if (!op) throw ScriptError(ref.head->name + " has no operation \"" + name + "\"");
     engine::Value arg;
     switch (op->arg) {
-        case engine::ArgKind::None: break;
-        case engine::ArgKind::Bool: arg = a.boolean("the operation's value"); break;
-        case engine::ArgKind::Int: arg = static_cast<std::int32_t>(a.whole("the operation's value", -2147483648L)); break;
-        case engine::ArgKind::Float: arg = static_cast<float>(a.number("the operation's value")); break;
-        case engine::ArgKind::String: arg = a.text("the operation's text"); break;
+        case engine::ArgKind::None:
+            break;
+        case engine::ArgKind::Bool:
+            arg = a.boolean("the operation's value");
+            break;
+        case engine::ArgKind::Int:
+            arg = static_cast<std::int32_t>(a.whole("the operation's value", -2147483648L));
+            break;
+        case engine::ArgKind::Float:
+            arg = static_cast<float>(a.number("the operation's value"));
+            break;
+        case engine::ArgKind::String:
+            arg = a.text("the operation's text");
+            break;
     }
     a.end();
     return [ref, op, arg](Runner& r) {
@@ -324,7 +333,8 @@ admediation::Channel channel_named(const std::string& name) {
 }
 
 void require_cover(Runner& r, const char* action) {
-    if (!r.session().ads().covered()) throw Failure(std::string("no advert covers the game, so there is nothing to ") + action);
+    if (!r.session().ads().covered())
+        throw Failure(std::string("no advert covers the game, so there is nothing to ") + action);
 }
 
 Action ads_command(Args& a) {
@@ -338,10 +348,13 @@ Action ads_command(Args& a) {
         return [o](Runner& r) { r.session().ads().set_init_outcome(o); };
     }
     if (what == "fill") {
-        const auto channel = channel_named(a.choice("the channel", {"banner", "interstitial", "rewarded", "appopen", "native"}));
+        const auto channel =
+            channel_named(a.choice("the channel", {"banner", "interstitial", "rewarded", "appopen", "native"}));
         const std::string mode = a.choice("the fill", {"on", "off", "fail-show"});
         a.end();
-        const auto fill = mode == "on" ? admediation::Fill::On : mode == "off" ? admediation::Fill::Off : admediation::Fill::FailShow;
+        const auto fill = mode == "on"    ? admediation::Fill::On
+                          : mode == "off" ? admediation::Fill::Off
+                                          : admediation::Fill::FailShow;
         return [channel, fill](Runner& r) { r.session().ads().set_fill(channel, fill); };
     }
     if (what == "fault") {
@@ -389,29 +402,38 @@ Action expect_pref(Args& a) {
     if (type == "absent") {
         a.end();
         return [key](Runner& r) {
-            if (r.world().prefs().has_key(key)) throw Failure("expected pref " + key + " absent, found " + describe_pref(r.world().prefs(), key));
+            if (r.world().prefs().has_key(key))
+                throw Failure("expected pref " + key + " absent, found " + describe_pref(r.world().prefs(), key));
         };
     }
     std::function<bool(const prefs::Value&)> matches;
     std::string wanted;
     if (type == "int") {
         const auto v = static_cast<std::int32_t>(a.whole("the value", -2147483648L));
-        matches = [v](const prefs::Value& p) { return std::holds_alternative<std::int32_t>(p) && std::get<std::int32_t>(p) == v; };
+        matches = [v](const prefs::Value& p) {
+            return std::holds_alternative<std::int32_t>(p) && std::get<std::int32_t>(p) == v;
+        };
         wanted = "int " + std::to_string(v);
     } else if (type == "float") {
         const double v = a.number("the value");
-        matches = [v](const prefs::Value& p) { return std::holds_alternative<float>(p) && near(std::get<float>(p), v); };
+        matches = [v](const prefs::Value& p) {
+            return std::holds_alternative<float>(p) && near(std::get<float>(p), v);
+        };
         wanted = "float " + format_number(v);
     } else {
         const std::string v = a.text("the value");
-        matches = [v](const prefs::Value& p) { return std::holds_alternative<std::string>(p) && std::get<std::string>(p) == v; };
+        matches = [v](const prefs::Value& p) {
+            return std::holds_alternative<std::string>(p) && std::get<std::string>(p) == v;
+        };
         wanted = "string " + quote(v);
     }
     a.end();
     return [key, matches, wanted](Runner& r) {
         for (const auto& e : r.world().prefs().entries())
             if (e.key == key) {
-                if (!matches(e.value)) throw Failure("expected pref " + key + " " + wanted + ", found " + describe_pref(r.world().prefs(), key));
+                if (!matches(e.value))
+                    throw Failure("expected pref " + key + " " + wanted + ", found " +
+                                  describe_pref(r.world().prefs(), key));
                 return;
             }
         throw Failure("expected pref " + key + " " + wanted + ", found it absent");
@@ -426,7 +448,8 @@ Action expect_flag(Args& a, const std::string& what) {
         const bool state = what == "active" || what == "inactive" ? o.active_self() : o.active_in_hierarchy();
         const bool want = what == "active" || what == "shown";
         if (state != want) {
-            const char* found = what == "active" || what == "inactive" ? (state ? "active" : "inactive") : (state ? "shown" : "hidden");
+            const char* found =
+                what == "active" || what == "inactive" ? (state ? "active" : "inactive") : (state ? "shown" : "hidden");
             throw Failure("expected " + ref.text + " " + what + ", found it " + found);
         }
     };
@@ -438,7 +461,8 @@ Action expect_text(Args& a) {
     a.end();
     return [ref, text](Runner& r) {
         const auto& label = widget_of<engine::Text>(resolve(ref, r.world()), ref, "text label");
-        if (label.text != text) throw Failure("expected text " + quote(text) + " at " + ref.text + ", found " + quote(label.text));
+        if (label.text != text)
+            throw Failure("expected text " + quote(text) + " at " + ref.text + ", found " + quote(label.text));
     };
 }
 
@@ -448,7 +472,8 @@ Action expect_value(Args& a) {
     a.end();
     return [ref, v](Runner& r) {
         const double found = number_of(resolve(ref, r.world()), ref);
-        if (!near(found, v)) throw Failure("expected " + ref.text + " = " + format_number(v) + ", found " + format_number(found));
+        if (!near(found, v))
+            throw Failure("expected " + ref.text + " = " + format_number(v) + ", found " + format_number(found));
     };
 }
 
@@ -471,7 +496,8 @@ Action expect_interactable(Args& a) {
     return [ref, want](Runner& r) {
         const auto& button = widget_of<engine::Button>(resolve(ref, r.world()), ref, "button");
         if (button.interactable != want)
-            throw Failure("expected " + ref.text + " interactable " + (want ? "true" : "false") + ", found " + (button.interactable ? "true" : "false"));
+            throw Failure("expected " + ref.text + " interactable " + (want ? "true" : "false") + ", found " +
+                          (button.interactable ? "true" : "false"));
     };
 }
 
@@ -483,7 +509,8 @@ Action expect_enabled(Args& a) {
         const Resolved res = resolve(ref, r.world());
         if (!res.component) throw Failure(ref.text + " is not a component");
         if (res.component->enabled() != want)
-            throw Failure("expected " + ref.text + " enabled " + (want ? "true" : "false") + ", found " + (want ? "false" : "true"));
+            throw Failure("expected " + ref.text + " enabled " + (want ? "true" : "false") + ", found " +
+                          (want ? "false" : "true"));
     };
 }
 
@@ -494,7 +521,8 @@ Action expect_playing(Args& a) {
     return [ref, want](Runner& r) {
         const auto& source = widget_of<engine::AudioSource>(resolve(ref, r.world()), ref, "audio source");
         if (source.playing() != want)
-            throw Failure("expected " + ref.text + " playing " + (want ? "true" : "false") + ", found " + (want ? "false" : "true"));
+            throw Failure("expected " + ref.text + " playing " + (want ? "true" : "false") + ", found " +
+                          (want ? "false" : "true"));
     };
 }
 
@@ -505,16 +533,21 @@ Action expect_plays(Args& a) {
     return [ref, want](Runner& r) {
         const auto& source = widget_of<engine::AudioSource>(resolve(ref, r.world()), ref, "audio source");
         if (source.play_count() != want)
-            throw Failure("expected " + ref.text + " started " + std::to_string(want) + " times, found " + std::to_string(source.play_count()));
+            throw Failure("expected " + ref.text + " started " + std::to_string(want) + " times, found " +
+                          std::to_string(source.play_count()));
     };
 }
 
 const void* identity(const Resolved& r) {
     switch (r.kind) {
-        case Resolved::Kind::Component: return r.component;
-        case Resolved::Kind::Object: return r.object;
-        case Resolved::Kind::Material: return r.material;
-        default: return nullptr;
+        case Resolved::Kind::Component:
+            return r.component;
+        case Resolved::Kind::Object:
+            return r.object;
+        case Resolved::Kind::Material:
+            return r.material;
+        default:
+            return nullptr;
     }
 }
 
@@ -524,9 +557,11 @@ Action expect_same(Args& a) {
     a.end();
     return [first, second](Runner& r) {
         const Resolved x = resolve(first, r.world()), y = resolve(second, r.world());
-        if (!identity(x) || !identity(y)) throw Failure("expected " + first.text + " and " + second.text + " to name something alive");
+        if (!identity(x) || !identity(y))
+            throw Failure("expected " + first.text + " and " + second.text + " to name something alive");
         if (identity(x) != identity(y))
-            throw Failure("expected " + first.text + " and " + second.text + " to be the same, found " + describe(x) + " and " + describe(y));
+            throw Failure("expected " + first.text + " and " + second.text + " to be the same, found " + describe(x) +
+                          " and " + describe(y));
     };
 }
 
@@ -563,7 +598,8 @@ Action expect_vector(Args& a, const std::string& what) {
             found = what == "velocity" ? body->velocity : body->angularVelocity;
         }
         if (!near(found.x, want.x) || !near(found.y, want.y) || !near(found.z, want.z))
-            throw Failure("expected " + ref.text + " " + what + " " + format_vector(want) + ", found " + format_vector(found));
+            throw Failure("expected " + ref.text + " " + what + " " + format_vector(want) + ", found " +
+                          format_vector(found));
     };
 }
 
@@ -581,7 +617,8 @@ Action expect_timescale(Args& a) {
     a.end();
     return [v](Runner& r) {
         if (!near(r.world().time_scale(), v))
-            throw Failure("expected time scale " + format_number(v) + ", found " + format_number(r.world().time_scale()));
+            throw Failure("expected time scale " + format_number(v) + ", found " +
+                          format_number(r.world().time_scale()));
     };
 }
 
@@ -593,9 +630,11 @@ Action expect_log(Args& a, const std::string& what) {
     return [line, what, want](Runner& r) {
         const std::size_t n = count_log(r, line);
         if (what == "log" && n == 0) throw Failure("expected the log line " + quote(line) + ", found none");
-        if (what == "nolog" && n != 0) throw Failure("expected no log line " + quote(line) + ", found " + std::to_string(n));
+        if (what == "nolog" && n != 0)
+            throw Failure("expected no log line " + quote(line) + ", found " + std::to_string(n));
         if (what == "logcount" && static_cast<long>(n) != want)
-            throw Failure("expected " + std::to_string(want) + " log lines " + quote(line) + ", found " + std::to_string(n));
+            throw Failure("expected " + std::to_string(want) + " log lines " + quote(line) + ", found " +
+                          std::to_string(n));
     };
 }
 
@@ -604,14 +643,17 @@ Action expect_url(Args& a) {
     a.end();
     return [url](Runner& r) {
         const std::string& found = r.world().app().last_opened_url();
-        if (found != url) throw Failure("expected the address " + quote(url) + " opened, found " + (found.empty() ? "none" : quote(found)));
+        if (found != url)
+            throw Failure("expected the address " + quote(url) + " opened, found " +
+                          (found.empty() ? "none" : quote(found)));
     };
 }
 
 Action expect_quit(Args& a) {
     a.end();
     return [](Runner& r) {
-        if (!r.world().app().quit_requested()) throw Failure("expected the game to have asked to quit, found it running");
+        if (!r.world().app().quit_requested())
+            throw Failure("expected the game to have asked to quit, found it running");
     };
 }
 
@@ -621,7 +663,8 @@ Action expect_covered(Args& a) {
     return [want](Runner& r) {
         const bool covered = r.session().ads().covered().has_value();
         if (covered != want)
-            throw Failure(std::string("expected the game ") + (want ? "covered by an advert" : "not covered") + ", found it " +
+            throw Failure(std::string("expected the game ") + (want ? "covered by an advert" : "not covered") +
+                          ", found it " +
                           (covered ? "covered by " + advert_name(*r.session().ads().covered()) : "not covered"));
     };
 }
@@ -644,7 +687,8 @@ Action expect_sdkcount(Args& a) {
     return [operation, want](Runner& r) {
         const int found = r.session().ads().count(operation);
         if (found != want)
-            throw Failure("expected " + std::to_string(want) + " calls of " + operation + ", found " + std::to_string(found));
+            throw Failure("expected " + std::to_string(want) + " calls of " + operation + ", found " +
+                          std::to_string(found));
     };
 }
 
@@ -661,7 +705,8 @@ Action expect_command(Args& a) {
     if (what == "plays") return expect_plays(a);
     if (what == "same") return expect_same(a);
     if (what == "empty") return expect_empty(a);
-    if (what == "position" || what == "rotation" || what == "velocity" || what == "angular") return expect_vector(a, what);
+    if (what == "position" || what == "rotation" || what == "velocity" || what == "angular")
+        return expect_vector(a, what);
     if (what == "scene") return expect_scene(a);
     if (what == "timescale") return expect_timescale(a);
     if (what == "log" || what == "nolog" || what == "logcount") return expect_log(a, what);
@@ -678,10 +723,11 @@ Action expect_command(Args& a) {
 std::function<void(Runner&)> parse_command(const std::vector<Word>& words) {
     using Parser = Action (*)(Args&);
     static const std::map<std::string, Parser> commands{
-        {"frames", frames_command}, {"wait", wait_command},     {"call", call_command},   {"click", click_command},
-        {"slide", slide_command},   {"trigger", trigger_command}, {"pointer", pointer_command}, {"drag", drag_command},
-        {"set", set_command},       {"load", load_command},     {"log", log_command},     {"show", show_command},
-        {"dump", dump_command},     {"expect", expect_command}, {"ads", ads_command},
+        {"frames", frames_command},   {"wait", wait_command},     {"call", call_command},
+        {"click", click_command},     {"slide", slide_command},   {"trigger", trigger_command},
+        {"pointer", pointer_command}, {"drag", drag_command},     {"set", set_command},
+        {"load", load_command},       {"log", log_command},       {"show", show_command},
+        {"dump", dump_command},       {"expect", expect_command}, {"ads", ads_command},
     };
     const Word& head = words.front();
     const auto it = head.quoted ? commands.end() : commands.find(head.text);

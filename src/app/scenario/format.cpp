@@ -42,11 +42,16 @@ std::string format_value(const engine::Value& value) {
 
 std::string describe(const Resolved& r) {
     switch (r.kind) {
-        case Resolved::Kind::Component: return r.component->type().name + " on \"" + r.object->path() + "\"";
-        case Resolved::Kind::Object: return "object \"" + r.object->path() + "\"";
-        case Resolved::Kind::Material: return "material \"" + r.material->name() + "\"";
-        case Resolved::Kind::Value: return format_value(r.value);
-        case Resolved::Kind::Empty: return "nothing";
+        case Resolved::Kind::Component:
+            return r.component->type().name + " on \"" + r.object->path() + "\"";
+        case Resolved::Kind::Object:
+            return "object \"" + r.object->path() + "\"";
+        case Resolved::Kind::Material:
+            return "material \"" + r.material->name() + "\"";
+        case Resolved::Kind::Value:
+            return format_value(r.value);
+        case Resolved::Kind::Empty:
+            return "nothing";
     }
     return "nothing";
 }

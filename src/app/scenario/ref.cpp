@@ -39,13 +39,17 @@ struct StaticType {
 
 StaticType static_type_of(const FieldType& t) {
     switch (t.kind) {
-        case FieldKind::Object: return {StaticType::Kind::Object};
-        case FieldKind::Material: return {StaticType::Kind::Material};
+        case FieldKind::Object:
+            return {StaticType::Kind::Object};
+        case FieldKind::Material:
+            return {StaticType::Kind::Material};
         case FieldKind::Component:
             return {StaticType::Kind::Component,
                     t.target_index ? engine::TypeRegistry::global().find(*t.target_index) : nullptr};
-        case FieldKind::List: return {StaticType::Kind::List, nullptr, t};
-        default: return {StaticType::Kind::Scalar};
+        case FieldKind::List:
+            return {StaticType::Kind::List, nullptr, t};
+        default:
+            return {StaticType::Kind::Scalar};
     }
 }
 
@@ -206,7 +210,8 @@ Resolved resolve(const RefPath& ref, engine::World& world) {
                 break;
             }
             case RefStep::Kind::Index: {
-                const auto* list = current.kind == Resolved::Kind::Value ? std::get_if<engine::ValueList>(&current.value) : nullptr;
+                const auto* list =
+                    current.kind == Resolved::Kind::Value ? std::get_if<engine::ValueList>(&current.value) : nullptr;
                 if (!list) throw Failure(walked + " is not a list");
                 if (step.index >= static_cast<int>(list->size()))
                     throw Failure(walked + " has " + std::to_string(list->size()) + " elements, no [" +

@@ -20,9 +20,9 @@ namespace scenario {
 
 struct RefStep {
     enum class Kind { Field, Index, Component } kind;
-    std::string name;                         // Field and Component
-    int index = 0;                            // Index
-    const engine::TypeInfo* type = nullptr;   // Component
+    std::string name;                        // Field and Component
+    int index = 0;                           // Index
+    const engine::TypeInfo* type = nullptr;  // Component
 };
 
 struct RefPath {

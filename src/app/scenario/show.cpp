@@ -38,9 +38,12 @@ void show_tree(const engine::GameObject& o, int depth, std::ostream& out) {
 
 std::string advert_name(admediation::FullScreen advert) {
     switch (advert) {
-        case admediation::FullScreen::Interstitial: return "interstitial";
-        case admediation::FullScreen::Rewarded: return "rewarded";
-        case admediation::FullScreen::AppOpen: return "appopen";
+        case admediation::FullScreen::Interstitial:
+            return "interstitial";
+        case admediation::FullScreen::Rewarded:
+            return "rewarded";
+        case admediation::FullScreen::AppOpen:
+            return "appopen";
     }
     return "advert";
 }
@@ -63,7 +66,8 @@ void show(engine::World& world, const admediation::Simulation& ads, std::ostream
     for (const engine::Scene* scene : {&world.kept_scene(), &world.active_scene()})
         for (const auto& root : scene->roots()) show_tree(*root, 0, out);
     out << "adverts: banner " << view_state(ads, "banner");
-    for (const char* native : {"native1", "native2", "native3", "native4"}) out << ", " << native << ' ' << view_state(ads, native);
+    for (const char* native : {"native1", "native2", "native3", "native4"})
+        out << ", " << native << ' ' << view_state(ads, native);
     out << '\n';
 }
 

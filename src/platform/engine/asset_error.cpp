@@ -2,9 +2,7 @@
 
 namespace engine {
 
-std::string AssetProblem::to_string() const {
-    return file + (location.empty() ? "" : ":" + location) + ": " + message;
-}
+std::string AssetProblem::to_string() const { return file + (location.empty() ? "" : ":" + location) + ": " + message; }
 
 namespace {
 std::string summary(const std::vector<AssetProblem>& problems) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/asset_error.h"
@@ -53,9 +52,10 @@ std::vector<std::unique_ptr<Material>> AssetLibrary::read_materials(const std::f
         const json& m = list[i];
         const std::string loc = "/materials/" + std::to_string(i);
         const bool named = m.is_object() && m.contains("name") && m["name"].is_string();
-        const bool coloured = m.is_object() && m.contains("color") && m["color"].is_array() &&
-                              (m["color"].size() == 3 || m["color"].size() == 4) &&
-                              std::all_of(m["color"].begin(), m["color"].end(), [](const json& c) { return c.is_number(); });
+        const bool coloured =
+            m.is_object() && m.contains("color") && m["color"].is_array() &&
+            (m["color"].size() == 3 || m["color"].size() == 4) &&
+            std::all_of(m["color"].begin(), m["color"].end(), [](const json& c) { return c.is_number(); });
         if (!named || !coloured) {
             problems.push_back({file.string(), loc, "expected {\"name\": text, \"color\": [r, g, b] or [r, g, b, a]}"});
             continue;
@@ -92,7 +92,8 @@ void AssetLibrary::index_scenes() {
         }
         const std::string name = doc["scene"].get<std::string>();
         if (const auto it = scene_files_.find(name); it != scene_files_.end()) {
-            problems.push_back({file.string(), "/scene", "scene \"" + name + "\" is also declared by " + it->second.string()});
+            problems.push_back(
+                {file.string(), "/scene", "scene \"" + name + "\" is also declared by " + it->second.string()});
             continue;
         }
         scene_files_[name] = file;

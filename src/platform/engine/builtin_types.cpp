@@ -34,13 +34,13 @@ bool Button::press() {
     if (!interactable || !is_active_and_enabled()) return false;
     const BindingList<ArgKind::None> bindings = onClick;  // a handler may rebind the button
     for (const Binding& b : bindings)
-        if (Component* target = b.target.get())
-            world().call(*target, *b.operation);
+        if (Component* target = b.target.get()) world().call(*target, *b.operation);
     return true;
 }
 
 void Slider::describe(TypeBuilder<Slider>& type) {
-    type.property("value", &Slider::value, &Slider::set_value_without_notify).field("onValueChanged", &Slider::onValueChanged);
+    type.property("value", &Slider::value, &Slider::set_value_without_notify)
+        .field("onValueChanged", &Slider::onValueChanged);
 }
 
 void Slider::set_value_without_notify(float value) { value_ = std::clamp(value, 0.0f, 1.0f); }
@@ -51,8 +51,7 @@ void Slider::set_value(float value) {
     if (value_ == before) return;
     const BindingList<ArgKind::Float> bindings = onValueChanged;
     for (const Binding& b : bindings)
-        if (Component* target = b.target.get())
-            world().call(*target, *b.operation, Value(value_));
+        if (Component* target = b.target.get()) world().call(*target, *b.operation, Value(value_));
 }
 
 void AudioSource::describe(TypeBuilder<AudioSource>& type) {
@@ -93,7 +92,9 @@ void Renderer::describe(TypeBuilder<Renderer>& type) { type.field("material", &R
 void Camera::describe(TypeBuilder<Camera>& type) { type.field("fieldOfView", &Camera::fieldOfView); }
 
 void BoxCollider::describe(TypeBuilder<BoxCollider>& type) {
-    type.field("isTrigger", &BoxCollider::isTrigger).field("center", &BoxCollider::center).field("size", &BoxCollider::size);
+    type.field("isTrigger", &BoxCollider::isTrigger)
+        .field("center", &BoxCollider::center)
+        .field("size", &BoxCollider::size);
 }
 
 void Rigidbody::describe(TypeBuilder<Rigidbody>& type) {

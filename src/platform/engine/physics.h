@@ -54,7 +54,7 @@ private:
     void remove(BoxCollider& collider);
 
     std::vector<Handle> colliders_;
-    std::vector<std::pair<Handle, Handle>> enters_;   // trigger collider, other object
+    std::vector<std::pair<Handle, Handle>> enters_;  // trigger collider, other object
     std::set<std::pair<std::uint64_t, std::uint64_t>> touching_;
     // Refilled by every step; kept here so that a frame allocates nothing.
     std::vector<BoxCollider*> triggers_, bodies_;

@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <fstream>
 #include <limits>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/engine/asset_error.h"
 
@@ -91,8 +90,8 @@ public:
             problem(loc, "expected an object, found " + json_type(j));
             return o;
         }
-        static const std::set<std::string> known{"name", "tag",        "active",     "position", "rotation",
-                                                 "scale", "components", "children", "prefab", "overrides"};
+        static const std::set<std::string> known{"name",  "tag",        "active",   "position", "rotation",
+                                                 "scale", "components", "children", "prefab",   "overrides"};
         for (const auto& [key, _] : j.items())
             if (!known.count(key)) problem(loc + "/" + key, "unknown object entry \"" + key + "\"");
 
@@ -193,7 +192,8 @@ private:
                 problem(loc + "/fields", "expected an object of field values, found " + json_type(fields));
                 return c;
             }
-            for (const auto& [name, value] : fields.items()) assign(c, name, value, loc + "/fields/" + name, base_for(depth));
+            for (const auto& [name, value] : fields.items())
+                assign(c, name, value, loc + "/fields/" + name, base_for(depth));
         }
         return c;
     }
@@ -201,7 +201,8 @@ private:
     // References written in a scene start at the scene roots; in a prefab, at its root object.
     int base_for(int depth) const { return is_prefab_ ? depth : -1; }
 
-    void assign(ComponentBlueprint& c, const std::string& name, const json& value, const std::string& loc, int base_up) {
+    void assign(ComponentBlueprint& c, const std::string& name, const json& value, const std::string& loc,
+                int base_up) {
         const FieldInfo* field = c.type->field(name);
         if (!field) {
             problem(loc, c.type->name + " has no field \"" + name + "\"");
@@ -252,7 +253,8 @@ private:
 
     PendingValue convert(const json& j, const FieldType& type, const std::string& loc, int base_up) {
         switch (type.kind) {
-            case FieldKind::Bool: return Value(boolean(j, loc));
+            case FieldKind::Bool:
+                return Value(boolean(j, loc));
             case FieldKind::Int:
                 if (fits_int32(j)) return Value(static_cast<std::int32_t>(j.get<std::int64_t>()));
                 problem(loc, "expected a whole number (32-bit), found " + json_type(j));
@@ -261,8 +263,10 @@ private:
                 if (j.is_number()) return Value(j.get<float>());
                 problem(loc, "expected a number, found " + json_type(j));
                 return Value(0.0f);
-            case FieldKind::String: return Value(text(j, loc));
-            case FieldKind::Vec3: return Value(vec3(j, loc));
+            case FieldKind::String:
+                return Value(text(j, loc));
+            case FieldKind::Vec3:
+                return Value(vec3(j, loc));
             case FieldKind::Color:
                 if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
                     bool numbers = true;
@@ -284,7 +288,8 @@ private:
                 if (j.is_string() && materials_.count(j.get<std::string>())) return j.get<std::string>();
                 problem(loc, "expected the name of a material in materials.json, found " + json_type(j));
                 return std::string();
-            case FieldKind::Binding: return binding(j, type, loc, base_up);
+            case FieldKind::Binding:
+                return binding(j, type, loc, base_up);
             case FieldKind::List: {
                 PendingList list;
                 if (!j.is_array()) {
@@ -304,7 +309,8 @@ private:
         b.target.base_up = base_up;
         if (!j.is_object() || !j.contains("target") || !j["target"].is_string() || !j.contains("component") ||
             !j["component"].is_string() || !j.contains("operation") || !j["operation"].is_string()) {
-            problem(loc, "expected {\"target\": path, \"component\": type, \"operation\": name}, found " + json_type(j));
+            problem(loc,
+                    "expected {\"target\": path, \"component\": type, \"operation\": name}, found " + json_type(j));
             return b;
         }
         b.target.path = j["target"].get<std::string>();
@@ -395,7 +401,8 @@ SceneBlueprint SceneParser::parse_scene(const std::filesystem::path& file) const
             reader.problem("", "expected {\"scene\": name, \"objects\": [...]}");
         } else {
             for (const auto& [key, _] : doc.items())
-                if (key != "scene" && key != "objects") reader.problem("/" + key, "unknown scene entry \"" + key + "\"");
+                if (key != "scene" && key != "objects")
+                    reader.problem("/" + key, "unknown scene entry \"" + key + "\"");
             if (!doc.contains("scene") || !doc["scene"].is_string() || doc["scene"].get<std::string>().empty())
                 reader.problem("/scene", "expected the scene's name");
             else

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/asset_error.h"
@@ -89,7 +88,8 @@ Settings Settings::load(const std::filesystem::path& file) {
     Settings s;
     s.store_address = text("store_address", looks_like_store_address,
                            "the store's address, such as https://store.example.com, with no path");
-    s.developer_name = text("developer_name", [](const std::string& t) { return !t.empty(); }, "a non-empty name");
+    s.developer_name = text(
+        "developer_name", [](const std::string& t) { return !t.empty(); }, "a non-empty name");
     s.privacy_page = text("privacy_page", looks_like_web_page, "a web address starting with https://, without spaces");
     s.application_id = text("application_id", looks_like_identifier, "a store identifier such as com.example.game");
 

@@ -6,9 +6,7 @@ namespace engine {
 
 namespace {
 // std heap functions keep the largest first; "later" is larger here.
-bool later(const TimedCall& a, const TimedCall& b) {
-    return a.due != b.due ? a.due > b.due : a.order > b.order;
-}
+bool later(const TimedCall& a, const TimedCall& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; }
 }  // namespace
 
 void TimedCalls::schedule(double due, Handle component, const OperationInfo& operation) {

@@ -41,12 +41,18 @@ struct ScalarTraits {
     }
 };
 
-template <> struct FieldTraits<bool> : ScalarTraits<bool, FieldKind::Bool> {};
-template <> struct FieldTraits<std::int32_t> : ScalarTraits<std::int32_t, FieldKind::Int> {};
-template <> struct FieldTraits<float> : ScalarTraits<float, FieldKind::Float> {};
-template <> struct FieldTraits<std::string> : ScalarTraits<std::string, FieldKind::String> {};
-template <> struct FieldTraits<glm::vec3> : ScalarTraits<glm::vec3, FieldKind::Vec3> {};
-template <> struct FieldTraits<Color> : ScalarTraits<Color, FieldKind::Color> {};
+template <>
+struct FieldTraits<bool> : ScalarTraits<bool, FieldKind::Bool> {};
+template <>
+struct FieldTraits<std::int32_t> : ScalarTraits<std::int32_t, FieldKind::Int> {};
+template <>
+struct FieldTraits<float> : ScalarTraits<float, FieldKind::Float> {};
+template <>
+struct FieldTraits<std::string> : ScalarTraits<std::string, FieldKind::String> {};
+template <>
+struct FieldTraits<glm::vec3> : ScalarTraits<glm::vec3, FieldKind::Vec3> {};
+template <>
+struct FieldTraits<Color> : ScalarTraits<Color, FieldKind::Color> {};
 
 template <class T>
 struct RefTraits {
@@ -142,11 +148,16 @@ struct FieldTraits<BindingList<Arg>> : ListTraits<Binding, BindingList<Arg>> {
 template <class A>
 constexpr ArgKind arg_kind_of() {
     using Plain = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<Plain, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_same_v<Plain, std::int32_t>) return ArgKind::Int;
-    else if constexpr (std::is_same_v<Plain, float>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<Plain, std::string> || std::is_same_v<Plain, std::string_view>) return ArgKind::String;
-    else static_assert(sizeof(A) == 0, "operations take no value, or one bool, int, float or string");
+    if constexpr (std::is_same_v<Plain, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_same_v<Plain, std::int32_t>)
+        return ArgKind::Int;
+    else if constexpr (std::is_same_v<Plain, float>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<Plain, std::string> || std::is_same_v<Plain, std::string_view>)
+        return ArgKind::String;
+    else
+        static_assert(sizeof(A) == 0, "operations take no value, or one bool, int, float or string");
 }
 
 template <class T>
@@ -157,28 +168,24 @@ public:
     template <class C, class M>
     TypeBuilder& field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.fields.push_back({std::move(name), FieldTraits<M>::type(), false,
-                                [member](const Component* c) {
-                                    return FieldTraits<M>::to_value(static_cast<const T*>(c)->*member);
-                                },
-                                [member](Component* c, const Value& v) {
-                                    FieldTraits<M>::from_value(static_cast<T*>(c)->*member, v);
-                                }});
+        info_.fields.push_back(
+            {std::move(name), FieldTraits<M>::type(), false,
+             [member](const Component* c) { return FieldTraits<M>::to_value(static_cast<const T*>(c)->*member); },
+             [member](Component* c, const Value& v) { FieldTraits<M>::from_value(static_cast<T*>(c)->*member, v); }});
         return *this;
     }
 
     // A field read and written through the component's own accessors (to clamp, say).
     template <class M>
     TypeBuilder& property(std::string name, M (T::*getter)() const, void (T::*setter)(M)) {
-        info_.fields.push_back({std::move(name), FieldTraits<M>::type(), false,
-                                [getter](const Component* c) {
-                                    return FieldTraits<M>::to_value((static_cast<const T*>(c)->*getter)());
-                                },
-                                [setter](Component* c, const Value& v) {
-                                    M m{};
-                                    FieldTraits<M>::from_value(m, v);
-                                    (static_cast<T*>(c)->*setter)(m);
-                                }});
+        info_.fields.push_back(
+            {std::move(name), FieldTraits<M>::type(), false,
+             [getter](const Component* c) { return FieldTraits<M>::to_value((static_cast<const T*>(c)->*getter)()); },
+             [setter](Component* c, const Value& v) {
+                 M m{};
+                 FieldTraits<M>::from_value(m, v);
+                 (static_cast<T*>(c)->*setter)(m);
+             }});
         return *this;
     }
 

@@ -9,28 +9,44 @@ namespace engine {
 
 std::string_view to_string(FieldKind kind) {
     switch (kind) {
-        case FieldKind::Bool: return "bool";
-        case FieldKind::Int: return "int";
-        case FieldKind::Float: return "float";
-        case FieldKind::String: return "string";
-        case FieldKind::Vec3: return "vector";
-        case FieldKind::Color: return "colour";
-        case FieldKind::Object: return "object reference";
-        case FieldKind::Component: return "component reference";
-        case FieldKind::Material: return "material";
-        case FieldKind::Binding: return "binding";
-        case FieldKind::List: return "list";
+        case FieldKind::Bool:
+            return "bool";
+        case FieldKind::Int:
+            return "int";
+        case FieldKind::Float:
+            return "float";
+        case FieldKind::String:
+            return "string";
+        case FieldKind::Vec3:
+            return "vector";
+        case FieldKind::Color:
+            return "colour";
+        case FieldKind::Object:
+            return "object reference";
+        case FieldKind::Component:
+            return "component reference";
+        case FieldKind::Material:
+            return "material";
+        case FieldKind::Binding:
+            return "binding";
+        case FieldKind::List:
+            return "list";
     }
     return "?";
 }
 
 std::string_view to_string(ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return "no value";
-        case ArgKind::Bool: return "a bool";
-        case ArgKind::Int: return "an int";
-        case ArgKind::Float: return "a float";
-        case ArgKind::String: return "a string";
+        case ArgKind::None:
+            return "no value";
+        case ArgKind::Bool:
+            return "a bool";
+        case ArgKind::Int:
+            return "an int";
+        case ArgKind::Float:
+            return "a float";
+        case ArgKind::String:
+            return "a string";
     }
     return "?";
 }

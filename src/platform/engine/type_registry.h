@@ -26,11 +26,11 @@ std::string_view to_string(ArgKind kind);
 
 struct FieldType {
     FieldKind kind = FieldKind::Int;
-    std::string target_type;                       // Component: the referenced type's name
-    std::optional<std::type_index> target_index;   // Component: its type; empty for any component
-    std::function<Component*(GameObject&)> pick;   // Component: that type's component on an object
-    ArgKind binding_arg = ArgKind::None;           // Binding: what the bound operation takes
-    std::shared_ptr<const FieldType> element;      // List: the element type
+    std::string target_type;                      // Component: the referenced type's name
+    std::optional<std::type_index> target_index;  // Component: its type; empty for any component
+    std::function<Component*(GameObject&)> pick;  // Component: that type's component on an object
+    ArgKind binding_arg = ArgKind::None;          // Binding: what the bound operation takes
+    std::shared_ptr<const FieldType> element;     // List: the element type
 
     static FieldType of(FieldKind kind) {
         FieldType t;
@@ -77,7 +77,9 @@ public:
     const TypeInfo* find(std::string_view name) const;
     const TypeInfo* find(std::type_index type) const;
     template <class T>
-    const TypeInfo& of() const { return require(typeid(T)); }
+    const TypeInfo& of() const {
+        return require(typeid(T));
+    }
     const TypeInfo& require(std::type_index type) const;
 
 private:

@@ -1,11 +1,10 @@
 #pragma once
 // Field values as the scene loader and the scenario runner see them.
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "platform/engine/handle.h"
 

@@ -20,7 +20,10 @@ constexpr float kLoadedProgress = 0.9f;
 }  // namespace
 
 World::World(const WorldSetup& setup)
-    : assets_(setup.assets), prefs_(setup.prefs), log_(setup.log), app_(setup.settings),
+    : assets_(setup.assets),
+      prefs_(setup.prefs),
+      log_(setup.log),
+      app_(setup.settings),
       active_(std::make_unique<Scene>("")) {
     register_engine_types();
     time_.step = 1.0 / setup.fps;
@@ -151,9 +154,7 @@ void World::stop_routines_of(const Component& component) {
         if (run.owner == component.handle()) run.stopped = true;
 }
 
-void World::remove_event_source(EventSource& source) {
-    std::erase(event_sources_, &source);
-}
+void World::remove_event_source(EventSource& source) { std::erase(event_sources_, &source); }
 
 // --- lifecycle
 
@@ -227,7 +228,8 @@ void World::destroy_tree(GameObject& object) {
         c.destroyed_ = true;
         if (c.created_) guarded(&c, "on_destroy", [&] { c.on_destroy(); });
         stop_routines_of(c);
-        if (c.type().has_update) std::replace(updatable_.begin(), updatable_.end(), &c, static_cast<Component*>(nullptr));
+        if (c.type().has_update)
+            std::replace(updatable_.begin(), updatable_.end(), &c, static_cast<Component*>(nullptr));
         c.kill();
     }
     for (std::size_t i = 0; i < object.children_.size(); ++i)
@@ -241,8 +243,10 @@ void World::collect_garbage() {
         has_destroyed_ = false;
         auto sweep = [this](std::vector<std::unique_ptr<GameObject>>& list, auto& self) -> void {
             for (auto& o : list)
-                if (o->destroyed_) graveyard_.push_back(std::move(o));
-                else self(o->children_, self);
+                if (o->destroyed_)
+                    graveyard_.push_back(std::move(o));
+                else
+                    self(o->children_, self);
             std::erase(list, nullptr);
         };
         sweep(kept_.roots_, sweep);
@@ -347,9 +351,8 @@ Value World::resolve(const PendingValue& value, const FieldType& type, GameObjec
 
 void World::assign_fields(const std::vector<Assignment>& assignments, Scene& scene) {
     for (const Assignment& a : assignments)
-        guarded(a.component, "set " + a.field->name, [&] {
-            a.field->set(a.component, resolve(*a.value, a.field->type, *a.component->object_, scene));
-        });
+        guarded(a.component, "set " + a.field->name,
+                [&] { a.field->set(a.component, resolve(*a.value, a.field->type, *a.component->object_, scene)); });
 }
 
 GameObject& World::instantiate(const ObjectBlueprint& prefab, GameObject* parent) {
@@ -379,7 +382,8 @@ void World::activate_scene(const SceneBlueprint& blueprint) {
     active_ = std::make_unique<Scene>(blueprint.name);
     std::vector<Assignment> assignments;
     building_ = true;
-    for (const ObjectBlueprint& root : blueprint.roots) active_->roots_.push_back(build(root, *active_, nullptr, assignments));
+    for (const ObjectBlueprint& root : blueprint.roots)
+        active_->roots_.push_back(build(root, *active_, nullptr, assignments));
     building_ = false;
     assign_fields(assignments, *active_);
     // Every object is created and enabled in file order, then every new component starts.

@@ -186,7 +186,7 @@ private:
 
     Scene kept_{"DontDestroyOnLoad"};
     std::unique_ptr<Scene> active_;
-    std::vector<Component*> updatable_;       // creation order; null where destroyed
+    std::vector<Component*> updatable_;  // creation order; null where destroyed
     std::vector<Handle> start_queue_;
     TimedCalls timed_calls_;
     std::vector<RoutineRun> routines_;
@@ -194,9 +194,9 @@ private:
     std::vector<TimedCall> due_calls_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Scene>> unloaded_scenes_;
-    bool building_ = false;     // objects being built get their hooks only once complete
+    bool building_ = false;  // objects being built get their hooks only once complete
     bool has_destroyed_ = false;
-    int callback_depth_ = 0;    // memory of destroyed objects is freed only outside callbacks
+    int callback_depth_ = 0;  // memory of destroyed objects is freed only outside callbacks
 };
 
 }  // namespace engine

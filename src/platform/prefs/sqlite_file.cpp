@@ -59,7 +59,8 @@ std::optional<Value> decode_value(sqlite3_stmt* row) {
         case static_cast<int>(ValueType::String):
             if (sqlite3_column_type(row, value) != SQLITE_TEXT) return std::nullopt;
             return Value{column_string(row, value)};
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 

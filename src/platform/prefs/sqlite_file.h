@@ -1,13 +1,13 @@
 #pragma once
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <sqlite3.h>
 
 #include "platform/prefs/pref_store.h"
 

@@ -87,8 +87,8 @@ TEST(Lifecycle, DestroyDisablesThenDestroysWhatWasCreated) {
     w.world().destroy(w.object("A"));
     w.world().destroy(w.object("B"));
     w.world().destroy(w.object("D"));
-    EXPECT_EQ(journal(), (Entries{"A.disable", "A.destroy", "A2.disable", "A2.destroy", "B.destroy", "C.disable",
-                                  "C.destroy"}))
+    EXPECT_EQ(journal(),
+              (Entries{"A.disable", "A.destroy", "A2.disable", "A2.destroy", "B.destroy", "C.disable", "C.destroy"}))
         << "B was never enabled and D never created";
 
     journal().clear();

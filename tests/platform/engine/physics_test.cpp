@@ -1,10 +1,11 @@
+#include "platform/engine/physics.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "platform/engine/physics.h"
 #include "support/test_world.h"
 
 namespace {

@@ -162,8 +162,8 @@ TEST_P(EachStop, EndsTheRoutineForGood) {
 INSTANTIATE_TEST_SUITE_P(
     Stops, EachStop,
     ::testing::Values(StopCase{"deactivate_its_object", [](engine::GameObject& o) { o.set_active(false); }, true},
-                      StopCase{"deactivate_a_parent",
-                               [](engine::GameObject& o) { o.parent()->set_active(false); }, true},
+                      StopCase{"deactivate_a_parent", [](engine::GameObject& o) { o.parent()->set_active(false); },
+                               true},
                       StopCase{"destroy_its_object", [](engine::GameObject& o) { o.world().destroy(o); }, true},
                       StopCase{"unload_its_scene", [](engine::GameObject& o) { o.world().load_scene("empty"); }, true},
                       StopCase{"disable_its_component",

@@ -124,9 +124,9 @@ TEST(SceneRefusal, SceneFileThatIsNotJsonIsKeptOutOfTheIndexAndReported) {
 }
 
 TEST(SceneRefusal, RefusedSceneLeavesTheActiveSceneAsItWas) {
-    TestWorld w(Files{
-        {"scenes/town.json", scene_named("town", R"([{"name": "A", "components": [{"type": "Probe"}]}])")},
-        {"scenes/bad.json", scene_named("bad", R"([{"name": "B", "components": [{"type": "Probe"}]},
+    TestWorld w(
+        Files{{"scenes/town.json", scene_named("town", R"([{"name": "A", "components": [{"type": "Probe"}]}])")},
+              {"scenes/bad.json", scene_named("bad", R"([{"name": "B", "components": [{"type": "Probe"}]},
                                                  {"name": "C", "components": [{"type": "Hovercraft"}]}])")}});
     w.world().load_scene("town");
     journal().clear();

@@ -1,9 +1,10 @@
+#include "platform/engine/ui.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/engine/ui.h"
 #include "support/test_world.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST_F(Panel, SliderClampsAndTellsOnlyOfChanges) {
         float value;
         const char* told;  // nullptr: nothing
     };
-    const Step steps[] = {{0.5f, 0.5f, "Mixer.Take 0.5"}, {0.5f, 0.5f, nullptr}, {2.0f, 1.0f, "Mixer.Take 1"},
+    const Step steps[] = {{0.5f, 0.5f, "Mixer.Take 0.5"}, {0.5f, 0.5f, nullptr},         {2.0f, 1.0f, "Mixer.Take 1"},
                           {3.0f, 1.0f, nullptr},          {-1.0f, 0.0f, "Mixer.Take 0"}, {-0.5f, 0.0f, nullptr},
                           {0.0f, 0.0f, nullptr}};
     for (const Step& step : steps) {

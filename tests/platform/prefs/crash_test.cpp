@@ -1,13 +1,11 @@
 // Kills a process that commits frame after frame, at random moments, and checks that every
 // kill leaves a healthy store holding whole frames only.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <sqlite3.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <random>
