@@ -1,14 +1,12 @@
 // Saved-progress costs on the game's hot paths: a read during a frame, and the end-of-frame
 // commit of what the frame wrote.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/prefs/pref_store.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -31,27 +29,11 @@ void store_read_int(benchmark::State& state) {
 }
 BENCHMARK(store_read_int);
 
-// A store file in a fresh directory on this machine's disk, removed afterwards.
-class TempStoreDir {
-public:
-    TempStoreDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "boulevard-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed for " + pattern);
-        path_ = pattern;
-    }
-    TempStoreDir(const TempStoreDir&) = delete;
-    TempStoreDir& operator=(const TempStoreDir&) = delete;
-    ~TempStoreDir() { std::filesystem::remove_all(path_); }
-    std::filesystem::path file() const { return path_ / "prefs.sqlite3"; }
-
-private:
-    std::filesystem::path path_;
-};
-
 void frame_commit(benchmark::State& state) {
     const int written = static_cast<int>(state.range(0));
-    const TempStoreDir dir;
-    const auto store = prefs::PrefStore::open(dir.file());
+    // A store file in a fresh directory on this machine's disk, removed afterwards.
+    const prefs_test::TempDir dir;
+    const auto store = prefs::PrefStore::open(dir / "prefs.sqlite3");
     const auto keys = numbered_keys(store_size > written ? store_size : written);
     for (const auto& key : keys) store->set_int(key, 0);
     store->commit();
