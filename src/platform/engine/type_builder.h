@@ -4,6 +4,7 @@
 #include <concepts>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -71,9 +72,12 @@ struct RefTraits {
     }
 };
 
+// The component a scene reference names: of exactly the field's type, as the loader checked.
 template <class G, class T>
 T* pick_component(G& object) {
-    return object.template get_component<T>();
+    for (const auto& c : object.components())
+        if (c->alive() && typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+    return nullptr;
 }
 
 template <class T>
