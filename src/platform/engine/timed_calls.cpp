@@ -14,6 +14,11 @@ void TimedCalls::schedule(double due, Handle component, const OperationInfo& ope
     std::push_heap(heap_.begin(), heap_.end(), later);
 }
 
+void TimedCalls::drop_dead() {
+    std::erase_if(heap_, [](const TimedCall& call) { return !HandleTable::global().find(call.component); });
+    std::make_heap(heap_.begin(), heap_.end(), later);
+}
+
 bool TimedCalls::pop_due(double now, TimedCall& call) {
     // Same tolerance as routine waits, so a 0.05 s call fires on the frame that reaches 0.05 s.
     if (heap_.empty() || heap_.front().due > now + 1e-7) return false;

@@ -25,6 +25,9 @@ public:
     // Removes and returns the earliest call due at `now`; false when none is due.
     bool pop_due(double now, TimedCall& call);
     std::size_t pending() const { return heap_.size(); }
+    // Forgets the calls of components that are gone, so far-future calls of
+    // unloaded scenes do not pile up.
+    void drop_dead();
 
 private:
     std::vector<TimedCall> heap_;

@@ -379,6 +379,7 @@ void World::unload_active_scene() {
 void World::activate_scene(const SceneBlueprint& blueprint) {
     commit_prefs();
     unload_active_scene();
+    timed_calls_.drop_dead();
     active_ = std::make_unique<Scene>(blueprint.name);
     std::vector<Assignment> assignments;
     building_ = true;

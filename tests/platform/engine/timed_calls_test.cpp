@@ -118,6 +118,20 @@ TEST(TimedCalls, CallScheduledByAFiringCallWaitsForTheNextFrame) {
     EXPECT_EQ(fired, (std::vector<std::uint64_t>{1, 2, 3}));
 }
 
+TEST(TimedCalls, ThoseOfAnUnloadedSceneAreForgottenAtTheNextLoad) {
+    TestWorld w;
+    w.world().load_scene("empty");
+    Probe& kept = add_probe(w.world(), "Kept");
+    w.world().keep_across_loads(kept.game_object());
+    Probe& leaving = add_probe(w.world(), "Leaving");
+    w.world().invoke(kept, "Ping", 600.0f);
+    w.world().invoke(leaving, "Ping", 600.0f);
+    ASSERT_EQ(w.world().pending_timed_calls(), 2u);
+
+    w.world().load_scene("empty");
+    EXPECT_EQ(w.world().pending_timed_calls(), 1u) << "the kept object's call stays";
+}
+
 class EachUncallableName : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(EachUncallableName, IsRefusedWithAFaultInTheCaller) {
