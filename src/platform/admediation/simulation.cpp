@@ -84,17 +84,11 @@ FullScreen Simulation::covering() const {
 }
 
 void Simulation::watch(ClosedFirst closed_first) {
-    switch (covering()) {
-        case FullScreen::Interstitial:
-            interstitial_.close();
-            break;
-        case FullScreen::AppOpen:
-            app_open_.close();
-            break;
-        case FullScreen::Rewarded:
-            rewarded_.watch(closed_first);
-            break;
-    }
+    // Watching an interstitial or app-open advert to its end is closing it: only rewarded pays.
+    if (covering() == FullScreen::Rewarded)
+        rewarded_.watch(closed_first);
+    else
+        close();
 }
 
 void Simulation::close() {
