@@ -71,6 +71,13 @@ TEST(Check, ReportsEveryProblemWithItsFileAndLocation) {
          },
          {R"(/scenes/final.json:/objects/[0-9]+/components/[0-9]+/fields/material: .*"tarmac".*)",
           R"(/scenes/splash.json:/objects/[0-9]+/components/[0-9]+/type: unknown component type "SplashManagr")"}},
+        {"a type error and a reference to no object in one file",
+         [](const auto& a) {
+             replace_in(a / "scenes/splash.json", R"({"type": "Camera"})", R"({"type": "Camra"})");
+             replace_in(a / "scenes/splash.json", R"("Canvas/Loading/ProgressBar")", R"("Canvas/Loading/Bar")");
+         },
+         {R"(/scenes/splash.json:/objects/0/components/0/type: unknown component type "Camra")",
+          R"(/scenes/splash.json:/objects/[0-9]+/components/[0-9]+/fields/slider: reference to no object: "Canvas/Loading/Bar")"}},
         {"a missing setting",
          [](const auto& a) { remove_setting(a, "privacy_page"); },
          {"/settings.json:/privacy_page: missing.*"}},

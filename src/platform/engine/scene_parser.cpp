@@ -413,7 +413,8 @@ SceneBlueprint SceneParser::parse_scene(const std::filesystem::path& file) const
                 const json& objects = doc["objects"];
                 for (std::size_t i = 0; i < objects.size(); ++i)
                     scene.roots.push_back(reader.object(objects[i], "/objects/" + std::to_string(i), 0));
-                if (!reader.failed()) reader.check_references(scene.roots);
+                // References are checked even in a file with other problems, so one pass reports all.
+                reader.check_references(scene.roots);
             }
         }
     }
@@ -427,7 +428,7 @@ ObjectBlueprint SceneParser::parse_prefab(const std::filesystem::path& file) con
     std::vector<ObjectBlueprint> root;
     if (!reader.failed()) {
         root.push_back(reader.object(doc, "", 0));
-        if (!reader.failed()) reader.check_references(root);
+        reader.check_references(root);
     }
     if (reader.failed()) throw AssetError(std::move(reader.problems()));
     return std::move(root.front());
