@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/application.h"
@@ -124,6 +126,14 @@ public:
     Physics& physics() { return physics_; }
     AssetLibrary& assets() { return *assets_; }
     void add_event_source(EventSource& source) { event_sources_.push_back(&source); }
+    // One T per world, made on first use and gone with the world: the shared state of a
+    // platform package (the vehicle kit, say), fresh for every game.
+    template <class T>
+    T& service() {
+        std::shared_ptr<void>& slot = services_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
     void remove_event_source(EventSource& source);
 
     // Commits preference writes now (also done at the end of every frame and before a scene change).
@@ -183,6 +193,8 @@ private:
     Time time_;
     std::function<bool()> frame_gate_;
     std::vector<EventSource*> event_sources_;
+    // Declared before the scenes, so a service outlives every component that may use it.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 
     Scene kept_{"DontDestroyOnLoad"};
     std::unique_ptr<Scene> active_;

@@ -126,3 +126,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.operation); });
 
 }  // namespace
+
+namespace {
+
+struct Counter {
+    int value = 0;
+};
+
+}  // namespace
+
+TEST(WorldServices, OneInstancePerWorldFreshForEachGame) {
+    int first_value = 0;
+    {
+        TestWorld game;
+        Counter& counter = game.world().service<Counter>();
+        counter.value = 7;
+        EXPECT_EQ(&counter, &game.world().service<Counter>());
+        first_value = game.world().service<Counter>().value;
+    }
+    TestWorld next_game;
+    EXPECT_EQ(first_value, 7);
+    EXPECT_EQ(next_game.world().service<Counter>().value, 0);
+}
