@@ -1,0 +1,60 @@
+#pragma once
+// What every family of scenario commands shares: the word reader and the
+// helpers that turn a resolved REF into the thing a command works on.
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/scenario/errors.h"
+#include "app/scenario/lexer.h"
+#include "app/scenario/ref.h"
+#include "platform/engine/game_object.h"
+
+namespace scenario {
+
+class Runner;
+
+using Action = std::function<void(Runner&)>;
+
+// The words of one command, taken from the front; each reader throws ScriptError
+// naming `what` when the next word is missing or malformed.
+class Args {
+public:
+    Args(const std::vector<Word>& words, std::size_t first) : words_(words), next_(first) {}
+
+    bool more() const { return next_ < words_.size(); }
+    const Word& word(const char* what);
+    std::string text(const char* what) { return word(what).text; }
+    double number(const char* what);
+    long whole(const char* what, long min = 0);
+    bool boolean(const char* what);
+    std::string choice(const char* what, std::initializer_list<const char*> options);
+    void end();
+
+private:
+    const std::vector<Word>& words_;
+    std::size_t next_;
+};
+
+// How far apart two numbers may be and still count as equal.
+inline constexpr double kTolerance = 1e-4;
+bool near(double a, double b);
+
+// The object a REF names; throws Failure when it names none.
+engine::GameObject& object_of(const Resolved& r, const RefPath& ref);
+
+// The widget a REF names: the component itself, or the one on the named object.
+template <class T>
+T& widget_of(const Resolved& r, const RefPath& ref, const char* what) {
+    if (r.component)
+        if (auto* own = dynamic_cast<T*>(r.component)) return *own;
+    T* found = r.object ? r.object->get_component<T>() : nullptr;
+    if (!found) throw Failure(ref.text + " has no " + what);
+    return *found;
+}
+
+// The number behind a REF: a number field, or a slider, image or audio source.
+double number_of(const Resolved& r, const RefPath& ref);
+
+}  // namespace scenario

@@ -1,0 +1,26 @@
+#pragma once
+// Each family of scenario commands lives in its own file and hands over its
+// table of command words; commands.cpp lists the families (keep both lists
+// in alphabetical order, so that new families land on lines of their own).
+#include <vector>
+
+#include "app/scenario/command_args.h"
+
+namespace scenario {
+
+using Parser = Action (*)(Args&);
+
+struct CommandEntry {
+    const char* word;  // the first word of the command
+    Parser parse;      // reads the words after it
+};
+using CommandTable = std::vector<CommandEntry>;
+
+// frames, wait, call, click, slide, trigger, pointer, drag, set, load, log, show, dump
+CommandTable action_commands();
+// ads ...
+CommandTable advert_commands();
+// expect ...
+CommandTable expectation_commands();
+
+}  // namespace scenario
