@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -122,5 +124,41 @@ TEST_F(DamagedStore, EachDamagedOpenGetsItsOwnName) {
     EXPECT_EQ(contents, (std::vector<std::string>{"first damage", "second damage"}));
     EXPECT_NE(first_notice, second_notice);
 }
+
+// What an earlier move-aside may have left behind under the name this one would pick.
+class EachLeftover : public DamagedStore, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EachLeftover, IsNeitherOverwrittenNorPairedWithTheNewAside) {
+    // Cover every second the open below may fall in, since the name holds the time.
+    std::vector<fs::path> leftovers;
+    const std::time_t now = std::time(nullptr);
+    for (std::time_t t = now - 1; t <= now + 5; ++t) {
+        std::tm local{};
+        localtime_r(&t, &local);
+        std::array<char, 32> stamp{};
+        std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &local);
+        leftovers.push_back(with_suffix(dir_ / "prefs.sqlite3.damaged-", stamp.data()));
+        write_file(with_suffix(leftovers.back(), GetParam()), "left over");
+    }
+    write_file(file_, "damaged");
+    write_file(with_suffix(file_, "-wal"), "wal bytes");
+    write_file(with_suffix(file_, "-shm"), "shm bytes");
+
+    const auto store = PrefStore::open(file_);
+    ASSERT_TRUE(store->notice());
+    fs::path aside;
+    for (const auto& found : moved_aside())
+        if (read_file(found) == "damaged") aside = found;
+    ASSERT_FALSE(aside.empty()) << *store->notice();
+    EXPECT_THAT(*store->notice(), HasSubstr(prefs_test::quoted(aside)));
+    EXPECT_EQ(read_file(with_suffix(aside, "-wal")), "wal bytes");
+    for (const auto& leftover : leftovers) {
+        EXPECT_NE(aside, leftover);
+        EXPECT_EQ(read_file(with_suffix(leftover, GetParam())), "left over") << leftover;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leftovers, EachLeftover, ::testing::Values("", "-wal", "-shm"),
+                         [](const auto& info) { return info.param[0] ? std::string(info.param + 1) : "store"; });
 
 }  // namespace
