@@ -7,6 +7,7 @@
 #include "platform/engine/asset_error.h"
 #include "platform/engine/asset_library.h"
 #include "platform/engine/settings.h"
+#include "platform/vehiclekit/catalogue.h"
 
 namespace app {
 
@@ -46,6 +47,7 @@ int check_assets(const std::filesystem::path& assets, std::ostream& out, std::os
             std::string name = std::filesystem::relative(file, prefab_root).replace_extension().generic_string();
             collect(problems, [&] { library->prefab(name); });
         }
+        collect(problems, [&] { vehiclekit::check_catalogue(*library); });
     }
     // A prefab used by several scenes reports its problems once.
     std::vector<std::string> seen;

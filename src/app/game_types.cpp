@@ -10,12 +10,14 @@
 #include "garage/car_selection_example.h"
 #include "platform/engine/builtin_types.h"
 #include "platform/engine/type_builder.h"
+#include "platform/vehiclekit/kit_types.h"
 #include "selection/character_selection.h"
 
 namespace app {
 
 void register_game_types() {
     engine::register_engine_types();
+    vehiclekit::register_vehiclekit_types();
     engine::TypeRegistry& types = engine::TypeRegistry::global();
     types.add<SplashManager>("SplashManager");
     types.add<CustomADS>("CustomADS");

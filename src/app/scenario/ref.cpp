@@ -58,6 +58,14 @@ RefPath parse_head(const std::string& text, std::size_t& i) {
     ref.text = text;
     const std::string head = read_name(text, i);
     if (head.empty()) throw ScriptError("expected a class name at the start of \"" + text + "\"");
+    if (head == vehiclekit::VehicleKit::kName) {
+        if (i >= text.size() || text[i] != '.') throw ScriptError(head + " is read by its fields: " + head + ".FIELD");
+        ++i;
+        const std::string field = read_name(text, i);
+        ref.kit = vehiclekit::VehicleKit::field(field);
+        if (!ref.kit) throw ScriptError(head + " has no field \"" + field + "\"");
+        return ref;
+    }
     ref.head = engine::TypeRegistry::global().find(head);
     if (!ref.head) throw ScriptError("unknown class \"" + head + "\"");
     if (i < text.size() && text[i] == '#') {
@@ -101,7 +109,7 @@ Resolved from_value(engine::Value v, const FieldType& type) {
 RefPath parse_ref(const std::string& text) {
     std::size_t i = 0;
     RefPath ref = parse_head(text, i);
-    StaticType current{StaticType::Kind::Component, ref.head};
+    StaticType current = ref.kit ? static_type_of(ref.kit->type) : StaticType{StaticType::Kind::Component, ref.head};
     while (i < text.size()) {
         const char c = text[i++];
         RefStep step{};
@@ -148,7 +156,7 @@ RefPath parse_ref(const std::string& text) {
 RefPath parse_target(const std::string& text) {
     std::size_t i = 0;
     RefPath ref = parse_head(text, i);
-    if (i != text.size()) throw ScriptError("expected Class or Class#N, found \"" + text + "\"");
+    if (ref.kit || i != text.size()) throw ScriptError("expected Class or Class#N, found \"" + text + "\"");
     return ref;
 }
 
@@ -176,26 +184,38 @@ engine::Component* find_component(engine::World& world, const engine::TypeInfo& 
     return found;
 }
 
-Resolved resolve(const RefPath& ref, engine::World& world) {
-    Resolved current;
-    std::size_t first = 0;
+namespace {
+
+// The start of a walk: the kit's field, a class-wide field, or the head component.
+// Returns how many steps it used.
+std::size_t resolve_head(const RefPath& ref, engine::World& world, Resolved& current) {
+    if (ref.kit) {
+        current = from_value(ref.kit->get(world), ref.kit->type);
+        return 0;
+    }
     if (!ref.steps.empty() && ref.steps[0].kind == RefStep::Kind::Field) {
         const engine::FieldInfo* field = ref.head->field(ref.steps[0].name);
         if (field && field->class_wide) {
             current = from_value(field->get(nullptr), field->type);
-            first = 1;
+            return 1;
         }
     }
-    if (first == 0) {
-        engine::Component* head = find_component(world, *ref.head, ref.head_index);
-        if (!head)
-            throw Failure("no live " + ref.head->name +
-                          (ref.head_index ? " #" + std::to_string(*ref.head_index) : std::string()) + " in the game");
-        current.kind = Resolved::Kind::Component;
-        current.component = head;
-        current.object = &head->game_object();
-    }
-    std::string walked = ref.head->name;
+    engine::Component* head = find_component(world, *ref.head, ref.head_index);
+    if (!head)
+        throw Failure("no live " + ref.head->name +
+                      (ref.head_index ? " #" + std::to_string(*ref.head_index) : std::string()) + " in the game");
+    current.kind = Resolved::Kind::Component;
+    current.component = head;
+    current.object = &head->game_object();
+    return 0;
+}
+
+}  // namespace
+
+Resolved resolve(const RefPath& ref, engine::World& world) {
+    Resolved current;
+    const std::size_t first = resolve_head(ref, world, current);
+    std::string walked = ref.kit ? std::string(vehiclekit::VehicleKit::kName) + "." + ref.kit->name : ref.head->name;
     for (std::size_t s = first; s < ref.steps.size(); ++s) {
         const RefStep& step = ref.steps[s];
         if (current.kind == Resolved::Kind::Empty) throw Failure(walked + " names nothing alive");

@@ -8,6 +8,7 @@
 
 #include "platform/engine/type_registry.h"
 #include "platform/engine/value.h"
+#include "platform/vehiclekit/vehicle_kit.h"
 
 namespace engine {
 class Component;
@@ -27,8 +28,9 @@ struct RefStep {
 
 struct RefPath {
     std::string text;
-    const engine::TypeInfo* head = nullptr;
-    std::optional<int> head_index;  // Class#N
+    const engine::TypeInfo* head = nullptr;              // a component class, or
+    const vehiclekit::VehicleKit::Field* kit = nullptr;  // `VehicleKit.FIELD`
+    std::optional<int> head_index;                       // Class#N
     std::vector<RefStep> steps;
 };
 

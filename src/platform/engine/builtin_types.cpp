@@ -100,6 +100,7 @@ void BoxCollider::describe(TypeBuilder<BoxCollider>& type) {
 void Rigidbody::describe(TypeBuilder<Rigidbody>& type) {
     type.field("velocity", &Rigidbody::velocity)
         .field("angularVelocity", &Rigidbody::angularVelocity)
+        .field("mass", &Rigidbody::mass)
         .field("isKinematic", &Rigidbody::isKinematic)
         .operation("ResetInertiaTensor", &Rigidbody::ResetInertiaTensor);
 }

@@ -32,6 +32,7 @@ public:
 
     glm::vec3 velocity{0.0f};
     glm::vec3 angularVelocity{0.0f};
+    float mass = 1.0f;  // kilograms
     bool isKinematic = false;
     int inertia_resets = 0;  // how often the inertia tensor was reset
 

@@ -1,0 +1,19 @@
+#include "platform/vehiclekit/kit_types.h"
+
+#include "platform/engine/builtin_types.h"
+#include "platform/vehiclekit/kit_camera.h"
+#include "platform/vehiclekit/vehicle_controller.h"
+#include "platform/vehiclekit/vehicle_wheel.h"
+
+namespace vehiclekit {
+
+void register_vehiclekit_types() {
+    engine::register_engine_types();
+    engine::TypeRegistry& types = engine::TypeRegistry::global();
+    types.add<VehicleWheel>("VehicleWheel");
+    types.add<VehicleController>("VehicleController");
+    types.add<KitCamera>("KitCamera");
+    types.add<CarSelectionCamera>("CarSelectionCamera");
+}
+
+}  // namespace vehiclekit
