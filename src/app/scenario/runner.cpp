@@ -12,7 +12,7 @@ namespace scenario {
 
 void Runner::frames(long n) {
     for (long i = 0; i < n; ++i)
-        if (!world().run_frame()) break;
+        if (!world().run_frame(1.0 / fps())) break;
 }
 
 void Runner::clear_log() { log_start_ = session_.log_lines().lines().size(); }

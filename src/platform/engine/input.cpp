@@ -1,34 +1,33 @@
 #include "platform/engine/input.h"
 
+#include <array>
+
 namespace engine {
 
+namespace {
+
+constexpr std::array<std::string_view, kKeyCount> kKeyNames = {"left", "right", "up",    "down",   "w",    "a",
+                                                               "s",    "d",     "space", "escape", "enter"};
+
+}  // namespace
+
+std::string_view key_name(Key key) { return kKeyNames[static_cast<std::size_t>(key)]; }
+
+std::optional<Key> key_named(std::string_view name) {
+    for (std::size_t i = 0; i < kKeyNames.size(); ++i)
+        if (kKeyNames[i] == name) return static_cast<Key>(i);
+    return std::nullopt;
+}
+
 void Input::press_pointer(glm::vec2 position) {
-    pending_down_ = true;
-    pending_held_ = true;
-    pending_position_ = position;
-}
-
-void Input::move_pointer(glm::vec2 position) { pending_position_ = position; }
-
-void Input::release_pointer() {
-    if (pending_held_) pending_up_ = true;
-    pending_held_ = false;
-}
-
-void Input::set_key(const std::string& key, bool held) {
-    if (held)
-        keys_.insert(key);
-    else
-        keys_.erase(key);
+    next_.pointer.press(0);
+    next_.pointer_position = position;
 }
 
 void Input::begin_frame() {
-    went_down_ = pending_down_;
-    went_up_ = pending_up_;
-    held_ = pending_held_;
-    position_ = pending_position_;
-    tilt_ = pending_tilt_;
-    pending_down_ = pending_up_ = false;
+    now_ = next_;
+    next_.keys.clear_edges();
+    next_.pointer.clear_edges();
 }
 
 }  // namespace engine

@@ -1,41 +1,75 @@
 #pragma once
+// Input as one snapshot per frame. The device side (the window, the scenario
+// runner) reports what happens between frames; the game reads the snapshot
+// taken at the start of the frame (step 1), so a change is seen from the next frame.
+#include <bitset>
+#include <cstddef>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <set>
-#include <string>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
-// The primary pointer, keys and tilt as seen during one frame. Changes made
-// between frames take effect at the start of the next frame (step 1).
+enum class Key { Left, Right, Up, Down, W, A, S, D, Space, Escape, Enter };
+inline constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Enter) + 1;
+
+// Names as scripts and settings write them: "left", "space", "escape", ...
+std::string_view key_name(Key key);
+std::optional<Key> key_named(std::string_view name);
+
 class Input {
 public:
-    bool pointer_went_down() const { return went_down_; }
-    bool pointer_went_up() const { return went_up_; }
-    bool pointer_held() const { return held_; }
-    glm::vec2 pointer_position() const { return position_; }  // viewport 0..1
-    bool key_held(const std::string& key) const { return keys_.count(key) > 0; }
-    glm::vec3 tilt() const { return tilt_; }
+    // --- what the game sees this frame
+    // A press and a release between two frames show as both edges, and not held.
+    bool key_held(Key key) const { return now_.keys.held[index(key)]; }
+    bool key_went_down(Key key) const { return now_.keys.went_down[index(key)]; }
+    bool key_went_up(Key key) const { return now_.keys.went_up[index(key)]; }
+    bool pointer_held() const { return now_.pointer.held[0]; }
+    bool pointer_went_down() const { return now_.pointer.went_down[0]; }
+    bool pointer_went_up() const { return now_.pointer.went_up[0]; }
+    glm::vec2 pointer_position() const { return now_.pointer_position; }  // viewport 0..1
+    // Accelerometer in g: x left -1 .. right 1, y towards -1 .. away 1.
+    glm::vec3 tilt() const { return now_.tilt; }
 
-    // The device side: what happened since the last frame.
+    // --- the device side: what happened since the last frame
+    void press_key(Key key) { next_.keys.press(index(key)); }
+    void release_key(Key key) { next_.keys.release(index(key)); }
     void press_pointer(glm::vec2 position);
-    void move_pointer(glm::vec2 position);
-    void release_pointer();
-    void set_key(const std::string& key, bool held);
-    void set_tilt(glm::vec3 tilt) { pending_tilt_ = tilt; }
+    void move_pointer(glm::vec2 position) { next_.pointer_position = position; }
+    void release_pointer() { next_.pointer.release(0); }
+    void set_tilt(glm::vec3 tilt) { next_.tilt = tilt; }
 
-    // Applies the pending device state for the frame about to run.
+    // Takes the snapshot for the frame about to run.
     void begin_frame();
 
 private:
-    bool went_down_ = false, went_up_ = false, held_ = false;
-    glm::vec2 position_{0.5f};
-    glm::vec3 tilt_{0.0f};
-    std::set<std::string> keys_;
+    template <std::size_t N>
+    struct Buttons {
+        std::bitset<N> held, went_down, went_up;
+        void press(std::size_t i) {
+            if (!held[i]) went_down[i] = true;  // a key repeat is no new press
+            held[i] = true;
+        }
+        void release(std::size_t i) {
+            if (held[i]) went_up[i] = true;
+            held[i] = false;
+        }
+        void clear_edges() {
+            went_down.reset();
+            went_up.reset();
+        }
+    };
+    struct State {
+        Buttons<kKeyCount> keys;
+        Buttons<1> pointer;
+        glm::vec2 pointer_position{0.5f};
+        glm::vec3 tilt{0.0f};
+    };
+    static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
 
-    bool pending_down_ = false, pending_up_ = false, pending_held_ = false;
-    glm::vec2 pending_position_{0.5f};
-    glm::vec3 pending_tilt_{0.0f};
+    State now_;   // the frame's snapshot
+    State next_;  // the device state, and the edges since the last snapshot
 };
 
 }  // namespace engine

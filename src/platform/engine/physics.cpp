@@ -44,34 +44,36 @@ void Physics::queue_trigger_enter(BoxCollider& trigger, GameObject& other) {
     enters_.emplace_back(trigger.handle(), other.handle());
 }
 
-void Physics::step(World& world, float delta) {
-    if (!colliders_.empty()) {
-        triggers_.clear();
-        bodies_.clear();
-        for (Handle h : colliders_) {
-            auto* c = static_cast<BoxCollider*>(HandleTable::global().find(h));
-            if (!c || !c->is_active_and_enabled()) continue;
-            if (c->isTrigger)
-                triggers_.push_back(c);
-            else if (auto* body = c->game_object().get_component<Rigidbody>(); body && body->is_active_and_enabled())
-                bodies_.push_back(c);
-        }
+void Physics::step(float seconds) {
+    if (colliders_.empty()) return;
+    triggers_.clear();
+    bodies_.clear();
+    for (Handle h : colliders_) {
+        auto* c = static_cast<BoxCollider*>(HandleTable::global().find(h));
+        if (!c || !c->is_active_and_enabled()) continue;
+        if (c->isTrigger)
+            triggers_.push_back(c);
+        else if (auto* body = c->game_object().get_component<Rigidbody>(); body && body->is_active_and_enabled())
+            bodies_.push_back(c);
+    }
+    for (BoxCollider* b : bodies_) {
+        auto* body = b->game_object().get_component<Rigidbody>();
+        if (!body->isKinematic) b->game_object().transform().position += body->velocity * seconds;
+    }
+    for (BoxCollider* t : triggers_) {
+        const Box tb = box_of(*t);
         for (BoxCollider* b : bodies_) {
-            auto* body = b->game_object().get_component<Rigidbody>();
-            if (!body->isKinematic) b->game_object().transform().position += body->velocity * delta;
-        }
-        for (BoxCollider* t : triggers_) {
-            const Box tb = box_of(*t);
-            for (BoxCollider* b : bodies_) {
-                const auto pair = std::make_pair(key(t->handle()), key(b->handle()));
-                if (overlap(tb, box_of(*b))) {
-                    if (touching_.insert(pair).second) enters_.emplace_back(t->handle(), b->game_object().handle());
-                } else {
-                    touching_.erase(pair);
-                }
+            const auto pair = std::make_pair(key(t->handle()), key(b->handle()));
+            if (overlap(tb, box_of(*b))) {
+                if (touching_.insert(pair).second) enters_.emplace_back(t->handle(), b->game_object().handle());
+            } else {
+                touching_.erase(pair);
             }
         }
     }
+}
+
+void Physics::dispatch_enters(World& world) {
     if (enters_.empty()) return;
     std::vector<std::pair<Handle, Handle>> now;
     now.swap(enters_);

@@ -1,8 +1,9 @@
 #pragma once
-// Colliders, rigid bodies and trigger enters. A body moves by its velocity
-// each frame; an enter is raised when a body's collider starts to overlap an
-// enabled trigger collider. Enters are collected during the step and
-// dispatched after it, so handlers may change the world freely.
+// Colliders, rigid bodies and trigger enters. The world runs physics in fixed
+// steps; in each a body moves by its velocity, and an enter is raised when a
+// body's collider starts to overlap an enabled trigger collider. Enters are
+// collected during the steps and dispatched after the frame's last one, so
+// handlers may change the world freely.
 #include <glm/vec3.hpp>
 #include <set>
 #include <utility>
@@ -41,11 +42,13 @@ public:
 
 class Physics {
 public:
-    // An object enters a trigger now, as if it had driven into it; dispatched in the next step.
+    // An object enters a trigger now, as if it had driven into it; dispatched in the next frame.
     void queue_trigger_enter(BoxCollider& trigger, GameObject& other);
 
-    // Moves bodies, finds new overlaps, then calls on_trigger_enter on the trigger's components.
-    void step(World& world, float delta);
+    // One fixed step of `seconds` of game time: moves bodies and collects the enters of new overlaps.
+    void step(float seconds);
+    // Calls on_trigger_enter for every enter collected or queued since the last dispatch.
+    void dispatch_enters(World& world);
     // Calls on_trigger_enter on every active component of the trigger's object now.
     void dispatch_enter(World& world, BoxCollider& trigger, GameObject& other);
 

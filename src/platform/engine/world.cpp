@@ -16,6 +16,7 @@ namespace {
 constexpr double kLoadSeconds = 0.25;
 constexpr int kLoadMinFrames = 3;
 constexpr float kLoadedProgress = 0.9f;
+constexpr double kSummedTimeSlack = 1e-9;
 
 }  // namespace
 
@@ -24,9 +25,9 @@ World::World(const WorldSetup& setup)
       prefs_(setup.prefs),
       log_(setup.log),
       app_(setup.settings),
+      clock_(1.0 / setup.fps),
       active_(std::make_unique<Scene>("")) {
     register_engine_types();
-    time_.step = 1.0 / setup.fps;
     updatable_.reserve(1024);
     routines_.reserve(64);
     due_calls_.reserve(64);
@@ -45,17 +46,15 @@ World::~World() {
 
 bool World::frames_blocked() const { return app_.quit_requested() || (frame_gate_ && frame_gate_()); }
 
-bool World::run_frame() {
+bool World::run_frame(double real_dt) {
     if (frames_blocked()) return false;
-    time_.frame += 1;
-    time_.real_time = static_cast<double>(time_.frame) * time_.step;  // no drift from summing steps
-    time_.delta = static_cast<float>(time_.step) * time_.scale;
-    time_.game_time += static_cast<double>(time_.delta);
+    const int physics_steps = clock_.begin_frame(real_dt);
 
     for (std::size_t i = 0; i < event_sources_.size(); ++i)
         guarded(nullptr, "platform events", [&] { event_sources_[i]->deliver_events(); });
     input_.begin_frame();
-    physics_.step(*this, time_.delta);
+    for (int i = 0; i < physics_steps; ++i) physics_.step(static_cast<float>(Time::kPhysicsStep));
+    physics_.dispatch_enters(*this);
     start_pending();
     step_updates();
     step_timed_calls();
@@ -77,7 +76,7 @@ void World::step_updates() {
 void World::step_timed_calls() {
     // Calls scheduled while these run wait for the next frame, even with no delay.
     TimedCall due;
-    while (timed_calls_.pop_due(time_.game_time, due)) due_calls_.push_back(due);
+    while (timed_calls_.pop_due(time().game_time, due)) due_calls_.push_back(due);
     for (const TimedCall& timed : due_calls_) {
         auto* c = static_cast<Component*>(HandleTable::global().find(timed.component));
         if (c) call(*c, *timed.operation);
@@ -88,7 +87,7 @@ void World::step_timed_calls() {
 void World::step_routines() {
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (routines_[i].stopped || routines_[i].started_in == time_.frame) continue;
+        if (routines_[i].stopped || routines_[i].started_in == time().frame) continue;
         auto* owner = static_cast<Component*>(HandleTable::global().find(routines_[i].owner));
         if (!owner || !owner->object_->active_in_hierarchy()) {
             routines_[i].stopped = true;
@@ -132,15 +131,15 @@ void World::invoke(Component& component, std::string_view operation, float delay
     if (!op) throw UnknownName(component.type().name + " has no operation \"" + std::string(operation) + "\"");
     if (op->arg != ArgKind::None)
         throw UnknownName(component.type().name + "." + op->name + " takes a value and cannot be invoked by name");
-    timed_calls_.schedule(time_.game_time + static_cast<double>(std::max(delay, 0.0f)), component.handle(), *op);
+    timed_calls_.schedule(time().game_time + static_cast<double>(std::max(delay, 0.0f)), component.handle(), *op);
 }
 
 void World::start_routine(Component& component, Routine routine) {
     if (!routine.valid()) throw Fault("no routine to start");
     if (!component.object_->active_in_hierarchy())
         throw Fault("a routine cannot start on the inactive object \"" + component.object_->path() + "\"");
-    routine.bind(&time_.game_time);
-    routines_.push_back({component.handle(), std::move(routine), time_.frame, false});
+    routine.bind(&time().game_time);
+    routines_.push_back({component.handle(), std::move(routine), time().frame, false});
     const std::size_t index = routines_.size() - 1;
     // Runs up to the first wait now, as the caller expects the first step done.
     bool going_on = false;
@@ -411,8 +410,10 @@ void World::advance_loads() {
     if (loads_.empty()) return;
     PendingLoad& load = loads_.front();
     load.frames += 1;
-    const double elapsed = load.frames * time_.step;
-    const double share = std::min({elapsed / kLoadSeconds, load.frames / static_cast<double>(kLoadMinFrames), 1.0});
+    load.seconds += time().real_delta;
+    // Summed frame lengths fall a hair short of the exact time (15 x 1/60 < 0.25).
+    const double timed = load.seconds + kSummedTimeSlack >= kLoadSeconds ? 1.0 : load.seconds / kLoadSeconds;
+    const double share = std::min({timed, load.frames / static_cast<double>(kLoadMinFrames), 1.0});
     load.operation->progress_ = kLoadedProgress * static_cast<float>(share);
     if (share < 1.0 || !load.operation->allow_scene_activation) return;
     const PendingLoad finished = load;

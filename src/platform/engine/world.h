@@ -4,7 +4,8 @@
 //
 // One frame, in this order:
 //   1. deliver queued platform events (event sources, then input);
-//   2. physics step, then the trigger enters it found;
+//   2. physics: the fixed steps this frame's game time completes (see Clock: none at
+//      a time scale of 0, a few at most), then the trigger enters they found;
 //   3. start components not started yet, then update every active-and-enabled
 //      component (in creation order; a scene's components are created in file order);
 //   4. timed calls that are due;
@@ -23,6 +24,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/asset_library.h"
 #include "platform/engine/async_load.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
@@ -62,14 +64,16 @@ public:
     World& operator=(const World&) = delete;
 
     // --- frames and time
-    // Runs one frame; false when none ran (gate closed or quit asked).
-    bool run_frame();
+    // Runs one frame that took real_dt seconds; false when none ran (gate closed or quit asked).
+    bool run_frame(double real_dt);
+    // One frame of the nominal length (WorldSetup::fps).
+    bool run_frame() { return run_frame(clock_.time().step); }
     // While the gate answers true, frames do not run.
     void set_frame_gate(std::function<bool()> gate) { frame_gate_ = std::move(gate); }
     bool frames_blocked() const;
-    const Time& time() const { return time_; }
-    void set_time_scale(float scale) { time_.scale = scale < 0.0f ? 0.0f : scale; }
-    float time_scale() const { return time_.scale; }
+    const Time& time() const { return clock_.time(); }
+    void set_time_scale(float scale) { clock_.set_scale(scale); }
+    float time_scale() const { return clock_.time().scale; }
 
     // --- scenes
     // Unloads the active scene (kept objects stay) and builds and activates the named one now.
@@ -153,6 +157,7 @@ private:
         std::shared_ptr<AsyncLoad> operation;
         const SceneBlueprint* blueprint;
         int frames = 0;
+        double seconds = 0.0;  // real time
     };
 
     void report_fault(const Component* component, std::string_view operation, const char* what);
@@ -190,7 +195,7 @@ private:
     Application app_;
     Input input_;
     Physics physics_;
-    Time time_;
+    Clock clock_;
     std::function<bool()> frame_gate_;
     std::vector<EventSource*> event_sources_;
     // Declared before the scenes, so a service outlives every component that may use it.
