@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -9,6 +10,7 @@
 
 #include "platform/prefs/pref_store.h"
 #include "platform/prefs/quoted_path.h"
+#include "support/modes_bind_root.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -75,9 +77,14 @@ TEST_P(ReadOnlyLocation, OpenThrowsNamingTheStoreAndKeepsIt) {
     const fs::path locked = param.directory_read_only ? dir_.path() : file_;
     fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    if (::access(locked.c_str(), W_OK) == 0) GTEST_SKIP() << "these rights write through read-only modes";
-
-    EXPECT_THAT(open_error(file_), HasSubstr(prefs_test::quoted(file_)));
+    {
+        const prefs_test::ModesBindRoot modes_bind;
+        // The effective rights, as the store's own open() meets them.
+        if (::faccessat(AT_FDCWD, locked.c_str(), W_OK, AT_EACCESS) == 0)
+            GTEST_SKIP() << "read-only modes do not hold here: "
+                         << modes_bind.problem().value_or("this file system writes through them");
+        EXPECT_THAT(open_error(file_), HasSubstr(prefs_test::quoted(file_)));
+    }
 
     fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_TRUE(nothing_moved_aside(dir_.path()));
