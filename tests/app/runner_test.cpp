@@ -148,20 +148,28 @@ TEST(RunScripts, KeepsAPrefsFileFromOneRunToTheNext) {
     EXPECT_EQ(fresh.status, 0) << fresh.err;
 }
 
-// --fps 10: the load takes 3 frames, so the bar shows thirds, and `wait` counts frames of 0.1 s.
+// `wait` counts frames of the rate given, and the splash's 1.5 s wait ends on the frame
+// that reaches it: at 10 fps the load then takes 3 frames, so the bar shows thirds; at
+// 50 fps, whose steps fall short of 1.5 s, it moves 0.08 a frame from frame 76.
 TEST(RunScripts, SimulatesTheFrameRateItIsGiven) {
+    const struct {
+        double fps;
+        std::string script;
+    } cases[] = {
+        {10,
+         "wait 1.5\nexpect scene splash\nexpect value SplashManager.slider 0\n"
+         "frames 1\nexpect value SplashManager.slider 0.333333\n"
+         "frames 1\nexpect scene " +
+             kGarage + "\n"},
+        {50, "wait 1.5\nexpect value SplashManager.slider 0\nframes 5\nexpect value SplashManager.slider 0.4\n"},
+    };
     Folder folder;
-    scenario::RunOptions options;
-    options.fps = 10;
-    const Outcome o = run({folder
-                               .write("fps.scn",
-                                      "wait 1.5\nexpect scene splash\nexpect value SplashManager.slider 0\n"
-                                      "frames 1\nexpect value SplashManager.slider 0.333333\n"
-                                      "frames 1\nexpect scene " +
-                                          kGarage + "\n")
-                               .string()},
-                          options);
-    EXPECT_EQ(o.status, 0) << o.err;
+    for (const auto& c : cases) {
+        scenario::RunOptions options;
+        options.fps = c.fps;
+        const Outcome o = run({folder.write("fps.scn", c.script).string()}, options);
+        EXPECT_EQ(o.status, 0) << c.fps << " fps: " << o.err;
+    }
 }
 
 TEST(RunScripts, SaysInOneLineWhyAGameCannotStart) {

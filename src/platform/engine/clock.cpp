@@ -26,10 +26,13 @@ int Clock::begin_frame(double real_dt) {
     time_.frame += 1;
     time_.real_time = run_start_ + static_cast<double>(run_frames_) * real_dt;
     time_.real_delta = real_dt;
-    time_.delta = static_cast<float>(real_dt) * time_.scale;
-    time_.game_time += static_cast<double>(time_.delta);
+    // Summed in double: the float delta's rounding, summed over frames, would make
+    // long waits end a frame late.
+    const double game_dt = real_dt * static_cast<double>(time_.scale);
+    time_.delta = static_cast<float>(game_dt);
+    time_.game_time += game_dt;
 
-    unstepped_ += static_cast<double>(time_.delta);
+    unstepped_ += game_dt;
     const double due = std::floor((unstepped_ + kDueSlack) / Time::kPhysicsStep);
     const int steps = static_cast<int>(std::min(due, static_cast<double>(kMaxStepsPerFrame)));
     unstepped_ = std::max(unstepped_ - due * Time::kPhysicsStep, 0.0);  // a backlog past the cap is dropped

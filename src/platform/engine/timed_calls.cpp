@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/due.h"
+
 namespace engine {
 
 namespace {
@@ -20,8 +22,7 @@ void TimedCalls::drop_dead() {
 }
 
 bool TimedCalls::pop_due(double now, TimedCall& call) {
-    // Same tolerance as routine waits, so a 0.05 s call fires on the frame that reaches 0.05 s.
-    if (heap_.empty() || heap_.front().due > now + 1e-7) return false;
+    if (heap_.empty() || !is_due(heap_.front().due, now)) return false;
     std::pop_heap(heap_.begin(), heap_.end(), later);
     call = heap_.back();
     heap_.pop_back();

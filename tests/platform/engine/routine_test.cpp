@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "delay_cases.h"
 #include "support/test_world.h"
 
 namespace {
@@ -110,6 +111,24 @@ TEST(Routines, StartedByARoutineStepResumeInTheNextFrame) {
     w.run_frames(3);
     EXPECT_EQ(frames, frames_from(1, 3));
 }
+
+class EachWait : public ::testing::TestWithParam<engine_test::DelayCase> {};
+
+TEST_P(EachWait, EndsInTheFrameThatReachesItInGameTime) {
+    const auto& c = GetParam();
+    TestWorld w({}, engine_test::Store::InMemory, c.fps);
+    w.world().set_time_scale(c.time_scale);
+    Probe& probe = w.world().create_object("P").add_component<Probe>();
+    std::vector<std::uint64_t> ended;
+    actions()["P.waited"] = [&ended](Probe& p) { ended.push_back(p.world().time().frame); };
+
+    w.world().start_routine(probe, wait_then_note(probe, c.delay));
+    w.run_frames(static_cast<int>(c.frame) + 10);
+    EXPECT_EQ(ended, std::vector<std::uint64_t>{c.frame});
+    EXPECT_EQ(w.world().running_routines(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, EachWait, ::testing::ValuesIn(engine_test::delay_cases));
 
 TEST(Routines, WaitSecondsCountsGameTimeAndIsHeldByAZeroScale) {
     TestWorld w;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "delay_cases.h"
 #include "support/test_world.h"
 
 namespace {
@@ -19,19 +20,11 @@ Probe& add_probe(engine::World& world, const std::string& name) {
     return world.create_object(name).add_component<Probe>();
 }
 
-struct DelayCase {
-    float delay;
-    float time_scale;
-    std::uint64_t frame;  // the frame it fires in, scheduled before frame 1 (at 60 frames a second)
-};
-
-void PrintTo(const DelayCase& c, std::ostream* out) { *out << c.delay << " s at scale " << c.time_scale; }
-
-class EachDelay : public ::testing::TestWithParam<DelayCase> {};
+class EachDelay : public ::testing::TestWithParam<engine_test::DelayCase> {};
 
 TEST_P(EachDelay, FiresInTheFrameThatReachesItInGameTime) {
-    const DelayCase& c = GetParam();
-    TestWorld w;
+    const auto& c = GetParam();
+    TestWorld w({}, engine_test::Store::InMemory, c.fps);
     w.world().set_time_scale(c.time_scale);
     Probe& probe = add_probe(w.world(), "P");
     std::vector<std::uint64_t> fired;
@@ -43,11 +36,7 @@ TEST_P(EachDelay, FiresInTheFrameThatReachesItInGameTime) {
     EXPECT_EQ(w.world().pending_timed_calls(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, EachDelay,
-                         ::testing::Values(DelayCase{0.0f, 1.0f, 1}, DelayCase{-1.0f, 1.0f, 1},
-                                           DelayCase{1.0f / 60.0f, 1.0f, 1}, DelayCase{0.05f, 1.0f, 3},
-                                           DelayCase{1.0f, 1.0f, 60}, DelayCase{1.0f, 0.5f, 120},
-                                           DelayCase{0.5f, 2.0f, 15}));
+INSTANTIATE_TEST_SUITE_P(Delays, EachDelay, ::testing::ValuesIn(engine_test::delay_cases));
 
 TEST(TimedCalls, HeldWhileTheTimeScaleIsZero) {
     TestWorld w;
