@@ -7,7 +7,9 @@
 #include "frontend/ui_manager.h"
 #include "frontend/volume_setting.h"
 #include "gameplay/game_play_ui.h"
+#include "garage/access_colors.h"
 #include "garage/car_selection_example.h"
+#include "garage/customization.h"
 #include "platform/engine/builtin_types.h"
 #include "platform/engine/type_builder.h"
 #include "platform/vehiclekit/kit_types.h"
@@ -30,6 +32,8 @@ void register_game_types() {
     types.add<crossPromotion>("crossPromotion");
     types.add<GamePLayUI>("GamePLayUI");
     types.add<CarSelectionExample>("CarSelectionExample");
+    types.add<Customization>("Customization");
+    types.add<AccessColors>("AccessColors");
     types.add<CharacterSelection>("CharacterSelection");
 }
 

@@ -5,6 +5,7 @@
 #include "ads/custom_ads.h"
 #include "ads/rewards.h"
 #include "frontend/store_links.h"
+#include "garage/car_selection_example.h"
 #include "platform/engine/type_builder.h"
 #include "platform/engine/world.h"
 #include "platform/prefs/pref_store.h"
@@ -16,6 +17,20 @@ namespace {
 
 constexpr float kScoreRefreshDelay = 0.01f;
 constexpr std::int32_t kUnlockAllCarsCount = 5;
+
+// Only the garage's five vehicles have customisation panels.
+constexpr int kCustomisedVehicles = 5;
+
+enum class Show { OnlyShownVehicle, None };
+
+// Sets the five panels of a vehicle array when a vehicle 0 to 4 is on show; a later vehicle
+// has no panels, and nothing changes.
+void switch_panels(engine::List<engine::Ref<engine::GameObject>>& panels, Show show) {
+    const std::int32_t shown = CarSelectionExample::instance->selectedIndex;
+    if (shown < 0 || shown >= kCustomisedVehicles) return;
+    for (int vehicle = 0; vehicle < kCustomisedVehicles; ++vehicle)
+        panels[vehicle]->set_active(show == Show::OnlyShownVehicle && vehicle == shown);
+}
 
 // The main menu's first run: "AllCarsUnlock" marks it done.
 void seed_first_run(prefs::PrefStore& store) {
@@ -72,7 +87,11 @@ void UiManager::describe(engine::TypeBuilder<UiManager>& type) {
         .operation("modeselectionoff", &UiManager::modeselectionoff)
         .operation("Controlspanellloff", &UiManager::Controlspanellloff)
         .operation("UnlockAllCars", &UiManager::UnlockAllCars)
-        .operation("CarsUnlock", &UiManager::CarsUnlock);
+        .operation("CarsUnlock", &UiManager::CarsUnlock)
+        .operation("CompleteCustomization", &UiManager::CompleteCustomization)
+        .operation("OpenColorPanelComplete", &UiManager::OpenColorPanelComplete)
+        .operation("ColortoGarage", &UiManager::ColortoGarage)
+        .operation("completecustooff", &UiManager::completecustooff);
 }
 
 // --- lifecycle
@@ -212,6 +231,14 @@ void UiManager::CarsUnlock() {
     customization->set_active(true);
     Unlockallcarsbuttons->set_active(false);
 }
+
+void UiManager::CompleteCustomization() { switch_panels(CompleteCustomizationpanel, Show::OnlyShownVehicle); }
+
+void UiManager::OpenColorPanelComplete() { switch_panels(OpenColorsPanel, Show::OnlyShownVehicle); }
+
+void UiManager::ColortoGarage() { switch_panels(Colorspaneloff, Show::None); }
+
+void UiManager::completecustooff() { switch_panels(CompleteCustomizationpanel, Show::None); }
 
 engine::Routine UiManager::showcurrentScore() {
     co_await engine::wait_seconds(kScoreRefreshDelay);

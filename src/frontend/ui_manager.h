@@ -44,6 +44,11 @@ public:
     void Controlspanellloff();
     void UnlockAllCars();
     void CarsUnlock();
+    // The customisation and paint panels of the vehicle on show in the garage.
+    void CompleteCustomization();
+    void OpenColorPanelComplete();
+    void ColortoGarage();
+    void completecustooff();
 
     // Refreshes the cash label a moment after a rewarded request.
     engine::Routine showcurrentScore();
@@ -70,8 +75,11 @@ public:
     engine::Ref<engine::GameObject> modeselctionofff;
     engine::Ref<engine::GameObject> controlspanel;
 
-private:
+    // The menu's click sound, which the garage's buttons play too.
     void click();
-    void show_interstitial();
+    // Shows the saved balance on the cash label; every purchase calls it after paying.
     void show_cash();
+
+private:
+    void show_interstitial();
 };
