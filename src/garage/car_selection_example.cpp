@@ -11,6 +11,7 @@
 #include "platform/engine/type_builder.h"
 #include "platform/engine/world.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/vehiclekit/vehicle_kit.h"
 #include "progress/keys.h"
 
 using Self = CarSelectionExample;
@@ -93,7 +94,11 @@ void seed_first_run(prefs::PrefStore& store) {
 
 void CarSelectionExample::describe(engine::TypeBuilder<CarSelectionExample>& type) {
     type.class_field("instance", &Self::instance)
+        .field("_spawnedVehicles", &Self::_spawnedVehicles)
+        .field("spawnPosition", &Self::spawnPosition)
         .field("selectedIndex", &Self::selectedIndex)
+        .field("vehicleCamera", &Self::vehicleCamera)
+        .field("nextScene", &Self::nextScene)
         .field("CarsLockPanel", &Self::CarsLockPanel)
         .field("Selectbuttonoff", &Self::Selectbuttonoff)
         .field("prices", &Self::prices)
@@ -137,6 +142,23 @@ void CarSelectionExample::describe(engine::TypeBuilder<CarSelectionExample>& typ
         .field("BlackBuyPanel", &Self::BlackBuyPanel)
         .field("sliderloading", &Self::sliderloading)
         .field("Loadingscreenn", &Self::Loadingscreenn)
+        .field("characterparenton", &Self::characterparenton)
+        .field("panel", &Self::panel)
+        .field("objects", &Self::objects)
+        .field("selectionon", &Self::selectionon)
+        .field("priceone", &Self::priceone)
+        .field("pricetwo", &Self::pricetwo)
+        .field("pricethree", &Self::pricethree)
+        .field("pricefour", &Self::pricefour)
+        .operation("CreateVehicles", &Self::CreateVehicles)
+        .operation("SpawnVehicle", &Self::SpawnVehicle)
+        .operation("NextVehicle", &Self::NextVehicle)
+        .operation("PreviousVehicle", &Self::PreviousVehicle)
+        .operation("CheckCarAvailability", &Self::CheckCarAvailability)
+        .operation("SelectVehicle", &Self::SelectVehicle)
+        .operation("DeSelectVehicle", &Self::DeSelectVehicle)
+        .operation("BacktoGarage", &Self::BacktoGarage)
+        .operation("OpenScene", &Self::OpenScene)
         .operation("BuyCar", &Self::BuyCar)
         .operation("YesBuyCar", &Self::YesBuyCar)
         .operation("NoBuyCar", &Self::NoBuyCar)
@@ -168,7 +190,11 @@ void CarSelectionExample::on_create() {
     seed_first_run(world().prefs());
 }
 
+// The lock overlay, the Select button and the price labels stay as the scene set them
+// until the first step of the carousel.
 void CarSelectionExample::on_start() {
+    if (!vehicleCamera) vehicleCamera = vehiclekit::VehicleKit::find_camera(world());
+    CreateVehicles();
     take_paint_flags();
     CheckUnlockedColors();
 }
@@ -181,6 +207,114 @@ void CarSelectionExample::take_paint_flags() {
             *goods->flags[static_cast<std::size_t>(vehicle)] =
                 store.get_int(progress::paint_key(goods->paint, vehicle), 1);
     black1 = store.get_int(progress::keys::Black11, 1);
+}
+
+// --- the carousel
+
+void CarSelectionExample::CreateVehicles() {
+    vehiclekit::VehicleKit& kit = vehiclekit::VehicleKit::of(world());
+    const engine::GameObject& spot = *spawnPosition;
+    for (std::size_t i = 0; i < kit.catalogue_size(world()); ++i) {
+        vehiclekit::VehicleController& vehicle =
+            kit.spawn(world(), i, spot.world_position(), spot.world_rotation(), vehiclekit::Registration::Unregistered,
+                      vehiclekit::Control::Locked, vehiclekit::EngineState::Off);
+        vehicle.game_object().set_active(false);
+        _spawnedVehicles.push_back(vehicle);
+    }
+    SpawnVehicle();
+    set_car_selection_camera(Circling::On);
+}
+
+// Showing a vehicle enables its body's paint again, which puts its saved paint back.
+void CarSelectionExample::SpawnVehicle() {
+    for (const engine::Ref<vehiclekit::VehicleController>& vehicle : _spawnedVehicles)
+        vehicle->game_object().set_active(false);
+    vehiclekit::VehicleController& shown = shown_vehicle();
+    shown.game_object().set_active(true);
+    vehiclekit::VehicleKit::of(world()).active_player_vehicle = shown;
+}
+
+void CarSelectionExample::NextVehicle() {
+    selectedIndex += 1;
+    if (selectedIndex > static_cast<std::int32_t>(_spawnedVehicles.size()) - 1) selectedIndex = 0;
+    CheckCarAvailability();
+    SpawnVehicle();
+    CheckUnlockedColors();
+}
+
+void CarSelectionExample::PreviousVehicle() {
+    selectedIndex -= 1;
+    if (selectedIndex < 0) selectedIndex = static_cast<std::int32_t>(_spawnedVehicles.size()) - 1;
+    CheckCarAvailability();
+    SpawnVehicle();
+    CheckUnlockedColors();
+}
+
+void CarSelectionExample::CheckCarAvailability() {
+    const bool unlocked = world().prefs().get_int(progress::car_key(selectedIndex)) == 1;
+    CarsLockPanel->set_active(!unlocked);
+    Selectbuttonoff->set_active(unlocked);
+
+    // Vehicle 0 has no price label; a vehicle after 4 leaves the labels as they are.
+    const std::array<engine::Ref<engine::GameObject>*, 4> labels{&priceone, &pricetwo, &pricethree, &pricefour};
+    if (selectedIndex < 0 || selectedIndex > static_cast<std::int32_t>(labels.size())) return;
+    if (selectedIndex > 0) (*labels[static_cast<std::size_t>(selectedIndex - 1)])->set_active(true);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (static_cast<std::int32_t>(i) + 1 != selectedIndex) (*labels[i])->set_active(false);
+}
+
+void CarSelectionExample::SelectVehicle() {
+    vehiclekit::VehicleController& vehicle = shown_vehicle();
+    UiManager::instance->click();
+    vehiclekit::VehicleKit& kit = vehiclekit::VehicleKit::of(world());
+    kit.register_player_vehicle(vehicle);
+    kit.start_engine(vehicle);
+    vehicle.can_control = true;
+    world().prefs().set_int(progress::keys::SelectedRCCVehicle, selectedIndex);
+    set_car_selection_camera(Circling::Off);
+    characterparenton->set_active(true);
+    objects->set_active(true);
+    panel->set_active(true);
+}
+
+// Puts the shown vehicle back on the spot, at rest; "SelectedRCCVehicle" keeps the choice.
+void CarSelectionExample::DeSelectVehicle() {
+    vehiclekit::VehicleController& vehicle = shown_vehicle();
+    UiManager::instance->click();
+    vehiclekit::VehicleKit::of(world()).deregister_player_vehicle();
+    const engine::GameObject& spot = *spawnPosition;
+    engine::Transform& place = vehicle.game_object().transform();
+    place.position = spot.world_position();
+    place.rotation = spot.world_rotation();
+    vehicle.throttle_input = 0.0f;
+    vehicle.engine_running = false;
+    vehicle.can_control = false;
+    engine::Rigidbody& body = vehicle.rigidbody();
+    body.ResetInertiaTensor();
+    body.velocity = glm::vec3(0.0f);
+    body.angularVelocity = glm::vec3(0.0f);
+    set_car_selection_camera(Circling::On);
+}
+
+void CarSelectionExample::BacktoGarage() {
+    UiManager::instance->click();
+    characterparenton->set_active(false);
+    objects->set_active(false);
+    panel->set_active(false);
+    selectionon->set_active(true);
+    DeSelectVehicle();
+    CustomADS::instance->CallCustomAds();
+}
+
+void CarSelectionExample::OpenScene() { world().load_scene(nextScene); }
+
+vehiclekit::VehicleController& CarSelectionExample::shown_vehicle() { return *_spawnedVehicles[selectedIndex]; }
+
+// A camera without the car-selection behaviour, or no camera at all, is left alone.
+void CarSelectionExample::set_car_selection_camera(Circling circling) {
+    if (!vehicleCamera) return;
+    if (auto* circle = vehicleCamera->game_object().get_component<vehiclekit::CarSelectionCamera>())
+        circle->set_enabled(circling == Circling::On);
 }
 
 // --- vehicle purchases

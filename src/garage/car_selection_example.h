@@ -9,6 +9,8 @@
 #include "platform/engine/list.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui.h"
+#include "platform/vehiclekit/kit_camera.h"
+#include "platform/vehiclekit/vehicle_controller.h"
 
 namespace engine {
 template <class T>
@@ -25,6 +27,17 @@ public:
 
     void on_create() override;
     void on_start() override;
+
+    // The carousel.
+    void CreateVehicles();
+    void SpawnVehicle();
+    void NextVehicle();
+    void PreviousVehicle();
+    void CheckCarAvailability();
+    void SelectVehicle();
+    void DeSelectVehicle();
+    void BacktoGarage();
+    void OpenScene();
 
     // Vehicle purchases.
     void BuyCar();
@@ -55,7 +68,12 @@ public:
     // Loads the gameplay scene; the caller has shown Loadingscreenn.
     engine::Routine Loading(std::string levelName);
 
+    // The vehicles made at first activation, in catalogue order; they belong to the scene.
+    engine::List<engine::Ref<vehiclekit::VehicleController>> _spawnedVehicles;
+    engine::Ref<engine::GameObject> spawnPosition;  // where every vehicle stands
     std::int32_t selectedIndex = 0;
+    engine::Ref<vehiclekit::KitCamera> vehicleCamera;  // searched for at first activation when not set
+    std::string nextScene;
     engine::Ref<engine::GameObject> CarsLockPanel;
     engine::Ref<engine::GameObject> Selectbuttonoff;
 
@@ -89,8 +107,21 @@ public:
 
     engine::Ref<engine::Slider> sliderloading;
     engine::Ref<engine::GameObject> Loadingscreenn;
+    // The character area that Select opens and Back closes, and the carousel's own controls.
+    engine::Ref<engine::GameObject> characterparenton;
+    engine::Ref<engine::GameObject> panel;
+    engine::Ref<engine::GameObject> objects;
+    engine::Ref<engine::GameObject> selectionon;
+    // Price labels of vehicles 1 to 4.
+    engine::Ref<engine::GameObject> priceone;
+    engine::Ref<engine::GameObject> pricetwo;
+    engine::Ref<engine::GameObject> pricethree;
+    engine::Ref<engine::GameObject> pricefour;
 
 private:
     void confirm_paint(const garage::PaintGoods& goods);
     void take_paint_flags();
+    vehiclekit::VehicleController& shown_vehicle();
+    enum class Circling { Off, On };
+    void set_car_selection_camera(Circling circling);
 };

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "app/game_types.h"
 #include "platform/engine/render.h"
 #include "platform/vehiclekit/catalogue.h"
 #include "platform/vehiclekit/kit_camera.h"
@@ -207,7 +208,7 @@ TEST_F(Kit, TheSkidTrailHookRunsInsideTheFailureBoundary) {
 }
 
 TEST(Catalogue, ShipsFiveRecognisableCarsEachWithItsOwnTuning) {
-    vehiclekit::register_vehiclekit_types();
+    app::register_game_types();  // the shipped bodies carry the game's paint component
     engine::AssetLibrary assets(BOULEVARD_ASSETS_DIR);
     const auto names = vehiclekit::read_catalogue(assets.root() / vehiclekit::kCatalogueFile);
     ASSERT_EQ(names.size(), 5u);
