@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/scenario/command_families.h"
 #include "app/session.h"
 #include "app_files.h"
 
@@ -80,14 +83,6 @@ TEST(RunScripts, ChecksEveryScriptBeforeRunningTheFirst) {
 // Line 1 holds; line 2 fails; the `show` of line 3 must not run.
 TEST(RunScripts, StopsAtTheFirstExpectationOrActionThatFails) {
     const Case cases[] = {
-        {"expect scene garage", R"(expected scene "garage", found "splash")"},
-        {"expect timescale 0.5", "expected time scale 0.5, found 1"},
-        {"expect hidden SplashManager.loading", "expected SplashManager.loading hidden, found it shown"},
-        {"expect inactive SplashManager.loading", "expected SplashManager.loading inactive, found it active"},
-        {"expect value SplashManager.slider 0.5", "expected SplashManager.slider = 0.5, found 0"},
-        {"expect text Text \"GO\"", R"(expected text "GO" at Text, found "BOULEVARD")"},
-        {"expect pref cash int 5", "expected pref cash int 5, found it absent"},
-        {"expect log \"hello\"", R"(expected the log line "hello", found none)"},
         {"expect value SplashManager#1.slider 0", "no live SplashManager #1 in the game"},
         {"click \"Canvas/Play\"", R"(no object "Canvas/Play" in the scene)"},
         {"click \"Canvas/Title\"", R"("Canvas/Title" is not a button)"},
@@ -101,6 +96,135 @@ TEST(RunScripts, StopsAtTheFirstExpectationOrActionThatFails) {
         EXPECT_EQ(o.status, 1) << c.line;
         EXPECT_EQ(o.err, script + ":2: " + c.message + "\n");
         EXPECT_EQ(o.out, "") << c.line;
+    }
+}
+
+// A scene beside the shipped ones, with what the splash has none of.
+const char* const kBodies = R"({"scene": "bodies", "objects": [
+  {"name": "Body", "position": [1, 2, 3], "rotation": [0, 90, 0],
+   "components": [{"type": "Rigidbody", "fields": {"velocity": [4, 5, 6], "angularVelocity": [0.5, 0.25, 0.125],
+                                                   "isKinematic": true}}]},
+  {"name": "Locked", "components": [{"type": "Button", "fields": {"interactable": false}}]}
+]})";
+
+const std::string kNoFill = "\"[Adlyne] OnNativeAdFailedToLoadEvent event received with error: no fill (code 2)\"";
+
+struct ExpectCase {
+    std::string setup;  // lines before the two
+    std::string holds;  // an expectation that holds there; empty: none
+    std::string fails;  // a near miss of it, which must stop the run
+    std::string message;
+};
+
+std::string kind_of(const std::string& line) {
+    std::istringstream words(line);
+    std::string expect, kind;
+    words >> expect >> kind;
+    return expect == "expect" ? kind : "";
+}
+
+// Scenarios trust every expectation both ways: each kind holds when it should and
+// fails, with its message, on a near miss.
+TEST(RunScripts, EveryExpectationHoldsAndFailsOnANearMiss) {
+    const std::string garage = "wait 3\n", music = "set pref musicvolume float 0.5\nwait 3\n";
+    const std::string bodies = "load bodies\n", hidden_bar = "frames 1\nset active SplashManager.loading false\n";
+    const ExpectCase cases[] = {
+        {"", "expect scene splash", "expect scene final", R"(expected scene "final", found "splash")"},
+        {"", "expect timescale 1", "expect timescale 0.999", "expected time scale 0.999, found 1"},
+        // The bar is active itself, but hidden with its parent.
+        {hidden_bar, "expect active SplashManager.slider", "expect active SplashManager.loading",
+         "expected SplashManager.loading active, found it inactive"},
+        {hidden_bar, "expect inactive SplashManager.loading", "expect inactive SplashManager.slider",
+         "expected SplashManager.slider inactive, found it active"},
+        {hidden_bar, "expect shown Text", "expect shown SplashManager.slider",
+         "expected SplashManager.slider shown, found it hidden"},
+        {hidden_bar, "expect hidden SplashManager.slider", "expect hidden Text",
+         "expected Text hidden, found it shown"},
+        {"", R"(expect text Text "BOULEVARD")", R"(expect text Text "BOULEVAR")",
+         R"(expected text "BOULEVAR" at Text, found "BOULEVARD")"},
+        {"frames 1\n", "expect value SplashManager.slider 0", "expect value SplashManager.slider 0.001",
+         "expected SplashManager.slider = 0.001, found 0"},
+        {"set pref cash int 5\n", "expect pref cash int 5", "expect pref cash int 6",
+         "expected pref cash int 6, found int 5"},
+        {"set pref cash int 5\n", "expect pref cash int 5", "expect pref cash float 5",
+         "expected pref cash float 5, found int 5"},
+        {"set pref cash int 5\n", "expect pref cash int 5", "expect pref cash absent",
+         "expected pref cash absent, found int 5"},
+        {"", "expect pref cash absent", "expect pref cash int 0", "expected pref cash int 0, found it absent"},
+        {"frames 1\ncall CustomADS.rewardedload \"rwdCar2\"\n", R"(expect string CustomADS.value "rwdCar2")",
+         R"(expect string CustomADS.value "rwdCar")", R"(expected CustomADS.value = "rwdCar", found "rwdCar2")"},
+        {bodies, "expect interactable Button false", "expect interactable Button true",
+         "expected Button interactable true, found false"},
+        {"frames 1\n", "expect enabled SplashManager.loading:Image true",
+         "expect enabled SplashManager.loading:Image false",
+         "expected SplashManager.loading:Image enabled false, found true"},
+        {music, "expect playing UiManager.musicoff true", "expect playing UiManager.musicbtn true",
+         "expected UiManager.musicbtn playing true, found false"},
+        {music, "expect plays UiManager.musicoff 1", "expect plays UiManager.musicoff 2",
+         "expected UiManager.musicoff started 2 times, found 1"},
+        {garage, "expect same SoundsAll.audioSrc UiManager.musicbtn",
+         "expect same SoundsAll.audioSrc UiManager.musicoff",
+         R"(expected SoundsAll.audioSrc and UiManager.musicoff to be the same, found AudioSource on "Audio/Effects" and )"
+         R"(AudioSource on "Audio/MenuMusic")"},
+        {"", "expect empty UiManager.instance", "expect empty CustomADS.instance",
+         R"(expected CustomADS.instance empty, found CustomADS on "Ads Manager")"},
+        // Each vector misses on z alone.
+        {bodies, "expect position Rigidbody 1 2 3", "expect position Rigidbody 1 2 3.001",
+         "expected Rigidbody position 1 2 3.001, found 1 2 3"},
+        {bodies, "expect velocity Rigidbody 4 5 6", "expect velocity Rigidbody 4 5 6.001",
+         "expected Rigidbody velocity 4 5 6.001, found 4 5 6"},
+        {bodies, "expect angular Rigidbody 0.5 0.25 0.125", "expect angular Rigidbody 0.5 0.25 0.126",
+         "expected Rigidbody angular 0.5 0.25 0.126, found 0.5 0.25 0.125"},
+        // Within 0.01 degree, and the same turn written another way, hold.
+        {bodies + "expect rotation Rigidbody 360 90 0\n", "expect rotation Rigidbody 0 90.005 0",
+         "expect rotation Rigidbody 0 90 0.02", "expected Rigidbody rotation 0 90 0.02, found 0 90 0"},
+        {"wait 0.5\n", R"(expect log "N3")", R"(expect log "N")", R"(expected the log line "N", found none)"},
+        {"wait 0.5\nlog clear\n", R"(expect nolog "N3")", R"(expect log "N3")",
+         R"(expected the log line "N3", found none)"},
+        {"wait 0.5\n", R"(expect nolog "N5")", R"(expect nolog "N3")", R"(expected no log line "N3", found 1)"},
+        {"wait 0.5\n", "expect logcount " + kNoFill + " 4", "expect logcount " + kNoFill + " 3",
+         "expected 3 log lines " + kNoFill + ", found 4"},
+        {"wait 0.5\n", R"(expect logcount "N3" 1)", R"(expect logcount "N3" 2)",
+         R"(expected 2 log lines "N3", found 1)"},
+        {garage + "click Canvas/MainMenu/Privacy\nclick Canvas/PrivacyPanel/Box/Yes\n",
+         R"(expect url "https://example.com/boulevard/privacy.html")",
+         R"(expect url "https://example.com/boulevard/privacy.htm")",
+         R"(expected the address "https://example.com/boulevard/privacy.htm" opened, found )"
+         R"("https://example.com/boulevard/privacy.html")"},
+        {"", R"(expect url "")", R"(expect url "x")", R"(expected the address "x" opened, found none)"},
+        {"", "", "expect quit", "expected the game to have asked to quit, found it running"},
+        {garage + "click Canvas/MainMenu/Exit\nclick Canvas/ExitPanel/Box/Yes\n", "expect quit", "expect scene splash",
+         "expected scene \"splash\", found " + kGarage},
+        {"", "expect covered false", "expect covered true",
+         "expected the game covered by an advert, found it not covered"},
+        {"ads fill interstitial on\nwait 0.5\ncall CustomADS.CallCustomAds\n", "expect covered true",
+         "expect covered false", "expected the game not covered, found it covered by interstitial"},
+        {"ads fill banner on\nframes 1\n", "expect adview banner hidden", "expect adview banner shown",
+         "expected banner shown, found it hidden"},
+        {"frames 1\n", "expect adview native1 hidden", "expect adview native1 none",
+         "expected native1 none, found it hidden"},
+        {"frames 1\n", "expect sdkcount initialize 1", "expect sdkcount initialize 2",
+         "expected 2 calls of initialize, found 1"},
+    };
+    Folder folder;
+    scenario::RunOptions options;
+    options.assets = folder.copy_assets("assets");
+    folder.write("assets/scenes/bodies.json", kBodies);
+    std::set<std::string> holding, failing;
+    for (const ExpectCase& c : cases) {
+        const std::string lines = c.setup + (c.holds.empty() ? "" : c.holds + "\n") + c.fails + "\n";
+        const std::string script = folder.write("near_miss.scn", lines + "show\n").string();
+        const Outcome o = run({script}, options);
+        EXPECT_EQ(o.status, 1) << c.fails;
+        const auto line = std::count(lines.begin(), lines.end(), '\n');
+        EXPECT_EQ(o.err, script + ":" + std::to_string(line) + ": " + c.message + "\n");
+        EXPECT_EQ(o.out, "") << c.fails;
+        holding.insert(kind_of(c.holds));
+        failing.insert(kind_of(c.fails));
+    }
+    for (const std::string& kind : scenario::expectation_kinds()) {
+        EXPECT_TRUE(holding.contains(kind)) << "no case where expect " << kind << " holds";
+        EXPECT_TRUE(failing.contains(kind)) << "no case where expect " << kind << " fails";
     }
 }
 

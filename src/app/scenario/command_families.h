@@ -2,6 +2,7 @@
 // Each family of scenario commands lives in its own file and hands over its
 // table of command words; commands.cpp lists the families (keep both lists
 // in alphabetical order, so that new families land on lines of their own).
+#include <string>
 #include <vector>
 
 #include "app/scenario/command_args.h"
@@ -22,5 +23,7 @@ CommandTable action_commands();
 CommandTable advert_commands();
 // expect ...
 CommandTable expectation_commands();
+// The words that may follow `expect`, sorted.
+std::vector<std::string> expectation_kinds();
 
 }  // namespace scenario

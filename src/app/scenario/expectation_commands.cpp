@@ -1,5 +1,8 @@
 // `expect ...`: every check a script can make of the running game.
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
+#include <map>
+#include <string>
 
 #include "app/scenario/command_families.h"
 #include "app/scenario/format.h"
@@ -203,6 +206,17 @@ Action expect_empty(Args& a) {
     };
 }
 
+// The angle between two rotations, in degrees. The acos of a float dot product cannot
+// tell apart angles below about 0.04 degree, so equal rotations could differ by that.
+double degrees_between(const glm::quat& a, const glm::quat& b) {
+    const glm::dquat p = glm::normalize(glm::dquat(a));
+    glm::dquat q = glm::normalize(glm::dquat(b));
+    if (glm::dot(p, q) < 0.0) q = -q;  // q and -q are the same rotation
+    // With t the angle between p and q as 4-vectors, |p - q| = 2 sin(t/2) and
+    // |p + q| = 2 cos(t/2); the rotation from one to the other turns by 2t.
+    return glm::degrees(4.0 * std::atan2(glm::length(p - q), glm::length(p + q)));
+}
+
 Action expect_vector(Args& a, const std::string& what) {
     const RefPath ref = parse_ref(a.text("an object"));
     const glm::vec3 want{a.number("X"), a.number("Y"), a.number("Z")};
@@ -210,10 +224,7 @@ Action expect_vector(Args& a, const std::string& what) {
     return [ref, want, what](Runner& r) {
         engine::GameObject& o = object_of(resolve(ref, r.world()), ref);
         if (what == "rotation") {
-            const glm::quat expected = engine::rotation_from_euler_degrees(want);
-            const float dot = std::fabs(glm::dot(expected, o.world_rotation()));
-            const double angle = glm::degrees(2.0 * std::acos(std::min(1.0f, dot)));
-            if (angle > 0.01)
+            if (degrees_between(engine::rotation_from_euler_degrees(want), o.world_rotation()) > 0.01)
                 throw Failure("expected " + ref.text + " rotation " + format_vector(want) + ", found " +
                               format_vector(engine::euler_degrees_from_rotation(o.world_rotation())));
             return;
@@ -321,34 +332,63 @@ Action expect_sdkcount(Args& a) {
     };
 }
 
+// Each kind of expectation with what reads the rest of its words.
+using KindParser = Action (*)(Args&, const std::string& kind);
+
+template <Action (*parse)(Args&)>
+Action ignoring_kind(Args& a, const std::string&) {
+    return parse(a);
+}
+
+const std::map<std::string, KindParser>& kinds() {
+    static const std::map<std::string, KindParser> table{
+        {"pref", ignoring_kind<expect_pref>},
+        {"active", expect_flag},
+        {"inactive", expect_flag},
+        {"shown", expect_flag},
+        {"hidden", expect_flag},
+        {"text", ignoring_kind<expect_text>},
+        {"value", ignoring_kind<expect_value>},
+        {"string", ignoring_kind<expect_string>},
+        {"interactable", ignoring_kind<expect_interactable>},
+        {"enabled", ignoring_kind<expect_enabled>},
+        {"playing", ignoring_kind<expect_playing>},
+        {"plays", ignoring_kind<expect_plays>},
+        {"same", ignoring_kind<expect_same>},
+        {"empty", ignoring_kind<expect_empty>},
+        {"position", expect_vector},
+        {"rotation", expect_vector},
+        {"velocity", expect_vector},
+        {"angular", expect_vector},
+        {"scene", ignoring_kind<expect_scene>},
+        {"timescale", ignoring_kind<expect_timescale>},
+        {"log", expect_log},
+        {"nolog", expect_log},
+        {"logcount", expect_log},
+        {"url", ignoring_kind<expect_url>},
+        {"quit", ignoring_kind<expect_quit>},
+        {"covered", ignoring_kind<expect_covered>},
+        {"adview", ignoring_kind<expect_adview>},
+        {"sdkcount", ignoring_kind<expect_sdkcount>},
+    };
+    return table;
+}
+
 Action expect_command(Args& a) {
-    const std::string what = a.text("what to expect");
-    if (what == "pref") return expect_pref(a);
-    if (what == "active" || what == "inactive" || what == "shown" || what == "hidden") return expect_flag(a, what);
-    if (what == "text") return expect_text(a);
-    if (what == "value") return expect_value(a);
-    if (what == "string") return expect_string(a);
-    if (what == "interactable") return expect_interactable(a);
-    if (what == "enabled") return expect_enabled(a);
-    if (what == "playing") return expect_playing(a);
-    if (what == "plays") return expect_plays(a);
-    if (what == "same") return expect_same(a);
-    if (what == "empty") return expect_empty(a);
-    if (what == "position" || what == "rotation" || what == "velocity" || what == "angular")
-        return expect_vector(a, what);
-    if (what == "scene") return expect_scene(a);
-    if (what == "timescale") return expect_timescale(a);
-    if (what == "log" || what == "nolog" || what == "logcount") return expect_log(a, what);
-    if (what == "url") return expect_url(a);
-    if (what == "quit") return expect_quit(a);
-    if (what == "covered") return expect_covered(a);
-    if (what == "adview") return expect_adview(a);
-    if (what == "sdkcount") return expect_sdkcount(a);
-    throw ScriptError("unknown expectation \"" + what + "\"");
+    const std::string kind = a.text("what to expect");
+    const auto it = kinds().find(kind);
+    if (it == kinds().end()) throw ScriptError("unknown expectation \"" + kind + "\"");
+    return it->second(a, kind);
 }
 
 }  // namespace
 
 CommandTable expectation_commands() { return {{"expect", expect_command}}; }
+
+std::vector<std::string> expectation_kinds() {
+    std::vector<std::string> names;
+    for (const auto& [name, parse] : kinds()) names.push_back(name);
+    return names;
+}
 
 }  // namespace scenario
