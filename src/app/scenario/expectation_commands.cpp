@@ -207,7 +207,7 @@ Action expect_empty(Args& a) {
 }
 
 // The angle between two rotations, in degrees. The acos of a float dot product cannot
-// tell apart angles below about 0.04 degree, so equal rotations could differ by that.
+// resolve angles below about 0.04 degree: two equal rotations could seem that far apart.
 double degrees_between(const glm::quat& a, const glm::quat& b) {
     const glm::dquat p = glm::normalize(glm::dquat(a));
     glm::dquat q = glm::normalize(glm::dquat(b));
