@@ -6,7 +6,11 @@
 #include "frontend/splash_manager.h"
 #include "frontend/ui_manager.h"
 #include "frontend/volume_setting.h"
+#include "gameplay/bonus_cash.h"
+#include "gameplay/camera_move.h"
 #include "gameplay/game_play_ui.h"
+#include "gameplay/mission_triggers.h"
+#include "gameplay/random_mission.h"
 #include "garage/access_colors.h"
 #include "garage/car_selection_example.h"
 #include "garage/customization.h"
@@ -31,6 +35,13 @@ void register_game_types() {
     types.add<ButtonSounds>("ButtonSounds");
     types.add<crossPromotion>("crossPromotion");
     types.add<GamePLayUI>("GamePLayUI");
+    types.add<randomMission>("randomMission");
+    types.add<GPmission>("GPmission");
+    types.add<LevelFailed>("LevelFailed");
+    types.add<healthIncrease>("healthIncrease");
+    types.add<CollisionDetecttwo>("CollisionDetecttwo");
+    types.add<CollisionDestruction>("CollisionDestruction");
+    types.add<CameraMove>("CameraMove");
     types.add<CarSelectionExample>("CarSelectionExample");
     types.add<Customization>("Customization");
     types.add<AccessColors>("AccessColors");

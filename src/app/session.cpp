@@ -2,6 +2,7 @@
 
 #include "app/game_types.h"
 #include "frontend/scene_names.h"
+#include "platform/engine/type_registry.h"
 
 namespace app {
 
@@ -19,6 +20,8 @@ std::filesystem::path default_assets() { return BOULEVARD_ASSETS_DIR; }
 
 Session::Session(const SessionOptions& options) : memory_(std::make_shared<engine::MemorySink>()) {
     register_game_types();
+    // Class-wide fields outlive a game in this process; each session is a new game.
+    engine::TypeRegistry::global().reset_class_fields();
     log_.add_sink(memory_);
     if (options.echo_log) log_.add_sink(std::make_shared<engine::ConsoleSink>());
     if (options.log_file) log_.add_sink(std::make_shared<engine::FileSink>(options.log_file->string()));

@@ -173,9 +173,12 @@ public:
     TypeBuilder& field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
         info_.fields.push_back(
-            {std::move(name), FieldTraits<M>::type(), false,
+            {std::move(name),
+             FieldTraits<M>::type(),
+             false,
              [member](const Component* c) { return FieldTraits<M>::to_value(static_cast<const T*>(c)->*member); },
-             [member](Component* c, const Value& v) { FieldTraits<M>::from_value(static_cast<T*>(c)->*member, v); }});
+             [member](Component* c, const Value& v) { FieldTraits<M>::from_value(static_cast<T*>(c)->*member, v); },
+             {}});
         return *this;
     }
 
@@ -183,22 +186,27 @@ public:
     template <class M>
     TypeBuilder& property(std::string name, M (T::*getter)() const, void (T::*setter)(M)) {
         info_.fields.push_back(
-            {std::move(name), FieldTraits<M>::type(), false,
+            {std::move(name),
+             FieldTraits<M>::type(),
+             false,
              [getter](const Component* c) { return FieldTraits<M>::to_value((static_cast<const T*>(c)->*getter)()); },
              [setter](Component* c, const Value& v) {
                  M m{};
                  FieldTraits<M>::from_value(m, v);
                  (static_cast<T*>(c)->*setter)(m);
-             }});
+             },
+             {}});
         return *this;
     }
 
-    // A field shared by every instance of the class (a C++ static member).
+    // A field shared by every instance of the class (a C++ static member). Its value at
+    // registration is the one TypeRegistry::reset_class_fields() restores.
     template <class M>
     TypeBuilder& class_field(std::string name, M* variable) {
         info_.fields.push_back({std::move(name), FieldTraits<M>::type(), true,
                                 [variable](const Component*) { return FieldTraits<M>::to_value(*variable); },
-                                [variable](Component*, const Value& v) { FieldTraits<M>::from_value(*variable, v); }});
+                                [variable](Component*, const Value& v) { FieldTraits<M>::from_value(*variable, v); },
+                                [variable, initial = *variable] { *variable = initial; }});
         return *this;
     }
 

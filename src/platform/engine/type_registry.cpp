@@ -93,4 +93,10 @@ const TypeInfo& TypeRegistry::require(std::type_index type) const {
     return *info;
 }
 
+void TypeRegistry::reset_class_fields() const {
+    for (const auto& type : types_)
+        for (const auto& f : type->fields)
+            if (f.reset) f.reset();
+}
+
 }  // namespace engine

@@ -45,6 +45,7 @@ struct FieldInfo {
     bool class_wide = false;
     std::function<Value(const Component*)> get;
     std::function<void(Component*, const Value&)> set;
+    std::function<void()> reset;  // class-wide fields: back to the value the program started with
 };
 
 struct OperationInfo {
@@ -81,6 +82,10 @@ public:
         return require(typeid(T));
     }
     const TypeInfo& require(std::type_index type) const;
+
+    // Puts every class-wide field (instance slots, counters) back to its starting value,
+    // so a new game in the same process starts fresh.
+    void reset_class_fields() const;
 
 private:
     TypeInfo& insert(std::unique_ptr<TypeInfo> info);

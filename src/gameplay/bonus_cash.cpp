@@ -1,0 +1,79 @@
+#include "gameplay/bonus_cash.h"
+
+#include <limits>
+#include <string>
+
+#include "gameplay/player_tag.h"
+#include "platform/engine/component_lookup.h"
+#include "platform/engine/type_builder.h"
+#include "platform/engine/world.h"
+#include "platform/prefs/pref_store.h"
+#include "progress/keys.h"
+
+engine::Slot<CollisionDetecttwo> CollisionDetecttwo::instance;
+
+namespace {
+
+constexpr float kAddDelay = 0.5f;
+constexpr float kHideDelay = 1.0f;
+constexpr std::int32_t kBonus = 10;
+
+// A balance at the top of the range stays there instead of wrapping negative.
+std::int32_t add_bonus(std::int32_t balance) {
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    return balance > top - kBonus ? top : balance + kBonus;
+}
+
+}  // namespace
+
+void CollisionDetecttwo::describe(engine::TypeBuilder<CollisionDetecttwo>& type) {
+    type.class_field("instance", &CollisionDetecttwo::instance)
+        .field("bonusPoints", &CollisionDetecttwo::bonusPoints)
+        .field("score", &CollisionDetecttwo::score)
+        .field("textactive", &CollisionDetecttwo::textactive)
+        .field("totalScore", &CollisionDetecttwo::totalScore)
+        .field("imagedollar", &CollisionDetecttwo::imagedollar)
+        .operation("Incre", &CollisionDetecttwo::Incre)
+        .operation("textcount", &CollisionDetecttwo::textcount)
+        .operation("closete", &CollisionDetecttwo::closete);
+}
+
+void CollisionDetecttwo::on_create() {
+    instance = this;
+    world().keep_across_loads(game_object());
+}
+
+void CollisionDetecttwo::on_enable() {
+    totalScore->text = std::to_string(world().prefs().get_int(progress::keys::scoretext));
+}
+
+void CollisionDetecttwo::on_start() { score = world().prefs().get_int(progress::keys::scoretext, score); }
+
+void CollisionDetecttwo::Incre() {
+    engine::component_of<engine::Text>(*textactive).set_enabled(true);
+    invoke("textcount", kAddDelay);
+}
+
+// Adds to the balance as stored now, not to the running copy: cash credited
+// meanwhile (a rewarded advert) stays.
+void CollisionDetecttwo::textcount() {
+    prefs::PrefStore& store = world().prefs();
+    imagedollar->set_active(true);
+    score = store.get_int(progress::keys::scoretext, score);
+    bonusPoints->text = std::to_string(score);
+    score = add_bonus(score);
+    totalScore->text = std::to_string(score);
+    store.set_int(progress::keys::scoretext, score);
+    invoke("closete", kHideDelay);
+}
+
+void CollisionDetecttwo::closete() {
+    engine::component_of<engine::Text>(*textactive).set_enabled(false);
+    imagedollar->set_active(false);
+}
+
+void CollisionDestruction::describe(engine::TypeBuilder<CollisionDestruction>&) {}
+
+void CollisionDestruction::on_trigger_enter(engine::GameObject& other) {
+    if (gameplay::is_player(other)) CollisionDetecttwo::instance->Incre();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Bonus cash: 10 for every bonus volume driven into and every new skid trail,
+// with a short pop-up. The counter lives on across scene loads.
+#include <cstdint>
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/ui.h"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
+class CollisionDetecttwo : public engine::Component {
+public:
+    static void describe(engine::TypeBuilder<CollisionDetecttwo>& type);
+    static engine::Slot<CollisionDetecttwo> instance;
+
+    void on_create() override;
+    void on_enable() override;
+    void on_start() override;
+
+    void Incre();
+    void textcount();
+    void closete();
+
+    engine::Ref<engine::Text> bonusPoints;
+    std::int32_t score = 0;
+    engine::Ref<engine::GameObject> textactive;
+    engine::Ref<engine::Text> totalScore;
+    engine::Ref<engine::GameObject> imagedollar;
+};
+
+// A bonus volume: every entry of the player's vehicle earns a bonus.
+class CollisionDestruction : public engine::Component {
+public:
+    static void describe(engine::TypeBuilder<CollisionDestruction>& type);
+    void on_trigger_enter(engine::GameObject& other) override;
+};
