@@ -24,14 +24,17 @@ using engine_test::TestWorld;
 constexpr float kSceneBarValue = 0.25f;  // not 0, so the first write of the routine shows
 
 // The scene "start" holds "Owner", a TYPE whose panel (inactive) and bar are its children;
-// "empty" and the garage are there to be loaded.
+// "empty" and the garage are there to be loaded. The HUD also gets the sound and traffic it sets up.
 Files loading_files(const std::string& type, const std::string& panel_field, const std::string& slider_field) {
+    const std::string hud_fields =
+        type == "GamePLayUI" ? R"(, "soundbtn": "Owner/Sound", "trafficobjects": "Owner/Traffic")" : "";
     return {{"scenes/start.json", R"({"scene": "start", "objects": [
                 {"name": "Owner", "components": [{"type": ")" +
                                       type + R"(", "fields": {")" + panel_field + R"(": "Owner/Panel", ")" +
-                                      slider_field + R"(": "Owner/Panel/Bar"}}],
+                                      slider_field + R"(": "Owner/Panel/Bar")" + hud_fields + R"(}}],
                  "children": [{"name": "Panel", "active": false, "children": [
-                     {"name": "Bar", "components": [{"type": "Slider", "fields": {"value": 0.25}}]}]}]}
+                     {"name": "Bar", "components": [{"type": "Slider", "fields": {"value": 0.25}}]}]},
+                   {"name": "Sound", "components": [{"type": "AudioSource"}]}, {"name": "Traffic"}]}
             ]})"},
             {"scenes/garage.json", R"({"scene": ")" + std::string(scenes::garage) + R"(", "objects": []})"}};
 }
