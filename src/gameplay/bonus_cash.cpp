@@ -1,8 +1,8 @@
 #include "gameplay/bonus_cash.h"
 
-#include <limits>
 #include <string>
 
+#include "ads/rewards.h"
 #include "gameplay/player_tag.h"
 #include "platform/engine/component_lookup.h"
 #include "platform/engine/type_builder.h"
@@ -17,12 +17,6 @@ namespace {
 constexpr float kAddDelay = 0.5f;
 constexpr float kHideDelay = 1.0f;
 constexpr std::int32_t kBonus = 10;
-
-// A balance at the top of the range stays there instead of wrapping negative.
-std::int32_t add_bonus(std::int32_t balance) {
-    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
-    return balance > top - kBonus ? top : balance + kBonus;
-}
 
 }  // namespace
 
@@ -61,7 +55,7 @@ void CollisionDetecttwo::textcount() {
     imagedollar->set_active(true);
     score = store.get_int(progress::keys::scoretext, score);
     bonusPoints->text = std::to_string(score);
-    score = add_bonus(score);
+    score = rewards::add_cash(score, kBonus);
     totalScore->text = std::to_string(score);
     store.set_int(progress::keys::scoretext, score);
     invoke("closete", kHideDelay);
