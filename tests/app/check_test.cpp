@@ -67,9 +67,9 @@ TEST(Check, ReportsEveryProblemWithItsFileAndLocation) {
         {"two broken files",
          [](const auto& a) {
              replace_in(a / "scenes/splash.json", R"("type": "SplashManager")", R"("type": "SplashManagr")");
-             replace_in(a / "scenes/final.json", R"("material": "asphalt")", R"("material": "tarmac")");
+             replace_in(a / "scenes/final.json", R"("material": "grass")", R"("material": "tarmac")");
          },
-         {R"(/scenes/final.json:/objects/[0-9]+/components/[0-9]+/fields/material: .*"tarmac".*)",
+         {R"(/scenes/final.json:/objects/[0-9]+(/children/[0-9]+)*/components/[0-9]+/fields/material: .*"tarmac".*)",
           R"(/scenes/splash.json:/objects/[0-9]+/components/[0-9]+/type: unknown component type "SplashManagr")"}},
         {"a type error and a reference to no object in one file",
          [](const auto& a) {
