@@ -9,8 +9,10 @@
 #include "gameplay/bonus_cash.h"
 #include "gameplay/camera_move.h"
 #include "gameplay/game_play_ui.h"
+#include "gameplay/manager.h"
 #include "gameplay/mission_triggers.h"
 #include "gameplay/random_mission.h"
+#include "gameplay/speedometer.h"
 #include "garage/access_colors.h"
 #include "garage/car_selection_example.h"
 #include "garage/customization.h"
@@ -42,6 +44,8 @@ void register_game_types() {
     types.add<CollisionDetecttwo>("CollisionDetecttwo");
     types.add<CollisionDestruction>("CollisionDestruction");
     types.add<CameraMove>("CameraMove");
+    types.add<Manager>("Manager");
+    types.add<Speedometer>("Speedometer");
     types.add<CarSelectionExample>("CarSelectionExample");
     types.add<Customization>("Customization");
     types.add<AccessColors>("AccessColors");

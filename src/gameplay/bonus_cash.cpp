@@ -8,6 +8,7 @@
 #include "platform/engine/type_builder.h"
 #include "platform/engine/world.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/vehiclekit/vehicle_kit.h"
 #include "progress/keys.h"
 
 engine::Slot<CollisionDetecttwo> CollisionDetecttwo::instance;
@@ -35,6 +36,8 @@ void CollisionDetecttwo::describe(engine::TypeBuilder<CollisionDetecttwo>& type)
 void CollisionDetecttwo::on_create() {
     instance = this;
     world().keep_across_loads(game_object());
+    // Each new skid trail is a bonus for whichever counter is the newest when it is laid.
+    vehiclekit::VehicleKit::of(world()).set_new_skid_trail_hook([] { CollisionDetecttwo::instance->Incre(); });
 }
 
 void CollisionDetecttwo::on_enable() {
