@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/game_types.h"
+#include "frontend/scene_names.h"
 #include "platform/engine/asset_error.h"
 #include "platform/engine/asset_library.h"
 #include "platform/engine/settings.h"
@@ -37,6 +38,11 @@ int check_assets(const std::filesystem::path& assets, std::ostream& out, std::os
     std::size_t scenes = 0, prefabs = 0;
     if (library) {
         problems.insert(problems.end(), library->index_problems().begin(), library->index_problems().end());
+        // A scene file that cannot be read may be the one that names the scene.
+        for (const auto name : scenes::loaded_by_name)
+            if (library->index_problems().empty() && !library->has_scene(std::string(name)))
+                problems.push_back({(assets / "scenes").string(), "",
+                                    "no scene is named \"" + std::string(name) + "\"; the game loads it by name"});
         for (const auto& name : library->scene_names()) {
             ++scenes;
             collect(problems, [&] { library->scene(name); });

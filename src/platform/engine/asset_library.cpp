@@ -1,27 +1,18 @@
 #include "platform/engine/asset_library.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/asset_error.h"
 #include "platform/engine/errors.h"
+#include "platform/engine/json_file.h"
+#include "platform/engine/json_numbers.h"
 
 namespace engine {
 
 namespace {
 
 using nlohmann::json;
-
-json read_json(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw AssetError({{file.string(), "", "cannot read the file"}});
-    try {
-        return json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw AssetError({{file.string(), "", std::string("not valid JSON: ") + e.what()}});
-    }
-}
 
 std::set<std::string> names_of(const std::vector<std::unique_ptr<Material>>& materials) {
     std::set<std::string> names;
@@ -42,7 +33,7 @@ AssetLibrary::AssetLibrary(std::filesystem::path root, const TypeRegistry& types
 std::vector<std::unique_ptr<Material>> AssetLibrary::read_materials(const std::filesystem::path& file) {
     std::vector<std::unique_ptr<Material>> materials;
     if (!std::filesystem::exists(file)) return materials;
-    const json doc = read_json(file);
+    const json doc = read_json_file(file);
     std::vector<AssetProblem> problems;
     if (!doc.is_object() || !doc.contains("materials") || !doc["materials"].is_array()) {
         throw AssetError({{file.string(), "/materials", "expected a list of {\"name\", \"color\"}"}});
@@ -51,19 +42,17 @@ std::vector<std::unique_ptr<Material>> AssetLibrary::read_materials(const std::f
     for (std::size_t i = 0; i < list.size(); ++i) {
         const json& m = list[i];
         const std::string loc = "/materials/" + std::to_string(i);
-        const bool named = m.is_object() && m.contains("name") && m["name"].is_string();
-        const bool coloured =
-            m.is_object() && m.contains("color") && m["color"].is_array() &&
-            (m["color"].size() == 3 || m["color"].size() == 4) &&
-            std::all_of(m["color"].begin(), m["color"].end(), [](const json& c) { return c.is_number(); });
-        if (!named || !coloured) {
+        if (!m.is_object() || !m.contains("name") || !m["name"].is_string() || !m.contains("color")) {
             problems.push_back({file.string(), loc, "expected {\"name\": text, \"color\": [r, g, b] or [r, g, b, a]}"});
             continue;
         }
-        const json& c = m["color"];
-        materials.push_back(std::make_unique<Material>(
-            m["name"].get<std::string>(),
-            Color{c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() == 4 ? c[3].get<float>() : 1.0f}));
+        const auto color = read_color(m["color"]);
+        if (!color) {
+            problems.push_back(
+                {file.string(), loc + "/color", std::string(kColorExpected) + ", found " + m["color"].dump()});
+            continue;
+        }
+        materials.push_back(std::make_unique<Material>(m["name"].get<std::string>(), *color));
     }
     if (!problems.empty()) throw AssetError(std::move(problems));
     return materials;
@@ -81,7 +70,7 @@ void AssetLibrary::index_scenes() {
     for (const auto& file : files) {
         json doc;
         try {
-            doc = read_json(file);
+            doc = read_json_file(file);
         } catch (const AssetError& e) {
             problems.insert(problems.end(), e.problems().begin(), e.problems().end());
             continue;
@@ -119,16 +108,24 @@ const SceneBlueprint& AssetLibrary::scene(const std::string& name) {
 
 const ObjectBlueprint& AssetLibrary::prefab(const std::string& name) {
     if (const auto it = prefabs_.find(name); it != prefabs_.end()) return it->second;
+    // Kept, so that a broken prefab used many times is read once.
+    if (const auto it = refused_prefabs_.find(name); it != refused_prefabs_.end()) throw it->second;
     const auto file = root_ / "prefabs" / (name + ".json");
     if (name.empty() || name.find("..") != std::string::npos || name.front() == '/')
         throw AssetError({{file.string(), "", "a prefab name is a path inside the prefabs folder"}});
     if (std::find(prefabs_loading_.begin(), prefabs_loading_.end(), name) != prefabs_loading_.end())
         throw AssetError({{file.string(), "", "the prefab contains itself"}});
+    if (prefabs_loading_.size() >= kMaxNesting)
+        throw AssetError({{file.string(), "", "prefabs nest deeper than " + std::to_string(kMaxNesting) + " levels"}});
     prefabs_loading_.push_back(name);
     try {
         ObjectBlueprint blueprint = parser_.parse_prefab(file);
         prefabs_loading_.pop_back();
         return prefabs_.emplace(name, std::move(blueprint)).first->second;
+    } catch (const AssetError& e) {
+        prefabs_loading_.pop_back();
+        refused_prefabs_.emplace(name, e);
+        throw;
     } catch (...) {
         prefabs_loading_.pop_back();
         throw;

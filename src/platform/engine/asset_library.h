@@ -46,6 +46,7 @@ private:
     std::vector<AssetProblem> index_problems_;
     std::map<std::string, SceneBlueprint> scenes_;
     std::map<std::string, ObjectBlueprint> prefabs_;
+    std::map<std::string, AssetError> refused_prefabs_;
     std::vector<std::string> prefabs_loading_;  // to refuse a prefab that contains itself
 };
 

@@ -1,12 +1,13 @@
 #include "platform/engine/scene_parser.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/engine/asset_error.h"
+#include "platform/engine/json_file.h"
+#include "platform/engine/json_numbers.h"
 
 namespace engine {
 
@@ -23,12 +24,24 @@ std::string json_type(const json& j) {
     return "an object";
 }
 
-// The reader keeps positive whole numbers unsigned; read as signed, those past 2^63 would wrap into range.
-bool fits_int32(const json& j) {
-    constexpr auto low = std::numeric_limits<std::int32_t>::min();
-    constexpr auto high = std::numeric_limits<std::int32_t>::max();
-    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(high);
-    return j.is_number_integer() && j.get<std::int64_t>() >= low && j.get<std::int64_t>() <= high;
+// Far more objects than any real scene; a prefab holding two of another, nested thirty deep,
+// would otherwise expand to a billion before the first one is built.
+constexpr std::size_t kMaxObjects = 100000;
+
+// How many objects a blueprint builds, and how deep they nest (1 for a lone object).
+struct Extent {
+    std::size_t objects = 1;
+    std::size_t levels = 1;
+};
+
+Extent extent_of(const ObjectBlueprint& o) {
+    Extent e;
+    for (const auto& child : o.children) {
+        const Extent c = extent_of(child);
+        e.objects += c.objects;
+        e.levels = std::max(e.levels, c.levels + 1);
+    }
+    return e;
 }
 
 std::vector<std::string> split_path(const std::string& path) {
@@ -71,21 +84,17 @@ public:
     std::vector<AssetProblem>& problems() { return problems_; }
 
     json read() {
-        std::ifstream in(file_);
-        if (!in) {
-            problem("", "cannot read the file");
-            return {};
-        }
         try {
-            return json::parse(in);
-        } catch (const json::parse_error& e) {
-            problem("", std::string("not valid JSON: ") + e.what());
+            return read_json_file(file_);
+        } catch (const AssetError& e) {
+            problems_.insert(problems_.end(), e.problems().begin(), e.problems().end());
             return {};
         }
     }
 
     ObjectBlueprint object(const json& j, const std::string& loc, int depth) {
         ObjectBlueprint o;
+        if (too_many_) return o;
         if (!j.is_object()) {
             problem(loc, "expected an object, found " + json_type(j));
             return o;
@@ -100,13 +109,11 @@ public:
             if (!j["prefab"].is_string()) {
                 problem(loc + "/prefab", "expected a prefab name, found " + json_type(j["prefab"]));
             } else {
-                try {
-                    o = prefabs_(j["prefab"].get<std::string>());
-                } catch (const AssetError& e) {
-                    for (const auto& p : e.problems())
-                        problem(loc + "/prefab", "prefab \"" + j["prefab"].get<std::string>() + "\": " + p.to_string());
-                }
+                instantiate(o, j["prefab"].get<std::string>(), loc + "/prefab", depth);
+                if (too_many_) return o;
             }
+        } else if (!count(1, loc)) {
+            return o;
         }
         if (j.contains("name"))
             o.name = text(j["name"], loc + "/name");
@@ -154,16 +161,56 @@ private:
         problem(loc, "expected a string, found " + json_type(j));
         return {};
     }
+    // Counts the objects the file would build before any is copied.
+    bool count(std::size_t objects, const std::string& loc) {
+        if (objects_ + objects <= kMaxObjects) {
+            objects_ += objects;
+            return true;
+        }
+        problem(loc, std::string(is_prefab_ ? "the prefab" : "the scene") + " would hold more than " +
+                         std::to_string(kMaxObjects) + " objects");
+        too_many_ = true;
+        return false;
+    }
+
+    void instantiate(ObjectBlueprint& o, const std::string& name, const std::string& loc, int depth) {
+        const ObjectBlueprint* prefab = nullptr;
+        try {
+            prefab = &prefabs_(name);
+        } catch (const AssetError& e) {
+            // Listed once a file: a prefab used many times would repeat them, and nested uses multiply.
+            if (!refused_prefabs_.insert(name).second) {
+                problem(loc, "prefab \"" + name + "\" is refused (see above)");
+                return;
+            }
+            for (const auto& p : e.problems()) problem(loc, "prefab \"" + name + "\": " + p.to_string());
+            return;
+        }
+        const Extent e = extent_of(*prefab);
+        if (static_cast<std::size_t>(depth) + e.levels > kMaxNesting) {
+            problem(loc, "objects would nest deeper than " + std::to_string(kMaxNesting) + " levels");
+            return;
+        }
+        if (count(e.objects, loc)) o = *prefab;
+    }
+
     bool boolean(const json& j, const std::string& loc) {
         if (j.is_boolean()) return j.get<bool>();
         problem(loc, "expected true or false, found " + json_type(j));
         return false;
     }
+    float number(const json& j, const std::string& loc) {
+        if (const auto f = finite_float(j)) return *f;
+        problem(loc, j.is_number() ? "the number " + j.dump() + " is beyond the range of a float"
+                                   : "expected a number, found " + json_type(j));
+        return 0.0f;
+    }
     glm::vec3 vec3(const json& j, const std::string& loc) {
-        if (j.is_array() && j.size() == 3 && j[0].is_number() && j[1].is_number() && j[2].is_number())
-            return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-        problem(loc, "expected three numbers [x, y, z], found " + json_type(j));
-        return glm::vec3(0.0f);
+        if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number()) {
+            problem(loc, "expected three numbers [x, y, z], found " + json_type(j));
+            return glm::vec3(0.0f);
+        }
+        return {number(j[0], loc + "/0"), number(j[1], loc + "/1"), number(j[2], loc + "/2")};
     }
 
     ComponentBlueprint component(const json& j, const std::string& loc, int depth) {
@@ -256,26 +303,18 @@ private:
             case FieldKind::Bool:
                 return Value(boolean(j, loc));
             case FieldKind::Int:
-                if (fits_int32(j)) return Value(static_cast<std::int32_t>(j.get<std::int64_t>()));
+                if (const auto i = whole_int32(j)) return Value(*i);
                 problem(loc, "expected a whole number (32-bit), found " + json_type(j));
                 return Value(std::int32_t{0});
             case FieldKind::Float:
-                if (j.is_number()) return Value(j.get<float>());
-                problem(loc, "expected a number, found " + json_type(j));
-                return Value(0.0f);
+                return Value(number(j, loc));
             case FieldKind::String:
                 return Value(text(j, loc));
             case FieldKind::Vec3:
                 return Value(vec3(j, loc));
             case FieldKind::Color:
-                if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
-                    bool numbers = true;
-                    for (const auto& n : j) numbers = numbers && n.is_number();
-                    if (numbers)
-                        return Value(Color{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
-                                           j.size() == 4 ? j[3].get<float>() : 1.0f});
-                }
-                problem(loc, "expected a colour [r, g, b] or [r, g, b, a], found " + json_type(j));
+                if (const auto c = read_color(j)) return Value(*c);
+                problem(loc, std::string(kColorExpected) + ", found " + (j.is_array() ? j.dump() : json_type(j)));
                 return Value(Color{});
             case FieldKind::Object:
             case FieldKind::Component:
@@ -384,6 +423,9 @@ private:
     bool is_prefab_;
     std::vector<AssetProblem> problems_;
     std::vector<ObjectBlueprint>* roots_ = nullptr;
+    std::size_t objects_ = 0;
+    bool too_many_ = false;
+    std::set<std::string> refused_prefabs_;
 };
 
 }  // namespace

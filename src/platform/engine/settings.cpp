@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/asset_error.h"
+#include "platform/engine/json_file.h"
 
 namespace engine {
 
@@ -61,14 +61,7 @@ bool looks_like_identifier(const std::string& text) {
 
 Settings Settings::load(const std::filesystem::path& file) {
     const std::string name = file.string();
-    std::ifstream in(file);
-    if (!in) throw AssetError({{name, "", "cannot read the settings file"}});
-    json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw AssetError({{name, "", std::string("not valid JSON: ") + e.what()}});
-    }
+    const json doc = read_json_file(file);
     if (!doc.is_object()) throw AssetError({{name, "", "expected an object of settings"}});
 
     std::vector<AssetProblem> problems;

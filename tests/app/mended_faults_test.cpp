@@ -1,0 +1,198 @@
+// Hostile input and faults that once crashed, hung, lost data or passed in silence: each row
+// gives the input and the message the game must answer with now.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "app/check.h"
+#include "app/scenario/runner.h"
+#include "app/session.h"
+#include "app_files.h"
+
+namespace {
+
+using app_test::Folder;
+using app_test::replace_in;
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status;
+    std::string err;
+};
+
+Outcome check(const fs::path& assets) {
+    std::ostringstream out, err;
+    const int status = app::check_assets(assets, out, err);
+    return {status, err.str()};
+}
+
+Outcome run(const fs::path& assets, const fs::path& script) {
+    scenario::RunOptions options;
+    options.assets = assets;
+    options.quiet = true;
+    std::ostringstream out, err;
+    const int status = scenario::run_scripts(options, {script.string()}, out, err);
+    return {status, err.str()};
+}
+
+// Writes prefabs/chain/pN.json, each holding two instances of the next, the last a lone object.
+void fan_out(const fs::path& assets, int levels) {
+    for (int i = 0; i < levels; ++i) {
+        const std::string next = "chain/p" + std::to_string(i + 1);
+        std::ofstream(assets / "prefabs/chain" / ("p" + std::to_string(i) + ".json"))
+            << R"({"name": "P", "children": [{"prefab": ")" << next << R"(", "name": "a"}, {"prefab": ")" << next
+            << R"(", "name": "b"}]})";
+    }
+    std::ofstream(assets / "prefabs/chain" / ("p" + std::to_string(levels) + ".json")) << R"({"name": "End"})";
+}
+
+// LEAF inside LEVELS objects, each the only child of the one before.
+std::string nested_children(int levels, std::string leaf = R"({"name": "Leaf"})") {
+    std::string text = std::move(leaf);
+    for (int i = 0; i < levels; ++i) text = R"({"name": "N", "children": [)" + text + "]}";
+    return text;
+}
+
+struct Fault {
+    const char* what;
+    std::function<Outcome(const Folder&, const fs::path& assets)> act;
+    int status;
+    const char* message;  // a regular expression that must match somewhere in the error output
+};
+
+void PrintTo(const Fault& f, std::ostream* out) { *out << f.what; }
+
+const Fault kFaults[] = {
+    {"a number beyond the range of JSON numbers",
+     [](const Folder&, const fs::path& a) {
+         replace_in(a / "scenes/splash.json", R"("width": 1280, "height": 720}}])",
+                    R"("width": 1e400, "height": 720}}])");
+         return check(a);
+     },
+     1, R"(scenes/splash\.json:/objects/1/components/1/fields/width: a number out of range: 1e400)"},
+    {"a number beyond the range of JSON numbers, met by run",
+     [](const Folder& f, const fs::path& a) {
+         replace_in(a / "scenes/splash.json", R"("width": 1280, "height": 720}}])",
+                    R"("width": -1e400, "height": 720}}])");
+         return run(a, f.write("start.scn", "expect scene \"splash\"\n"));
+     },
+     1, R"(^boulevard: .*scenes/splash\.json:/objects/1/components/1/fields/width: a number out of range)"},
+    {"a float field beyond the range of floats",
+     [](const Folder&, const fs::path& a) {
+         replace_in(a / "scenes/splash.json", R"("width": 1280, "height": 720}}])",
+                    R"("width": 1e39, "height": 720}}])");
+         return check(a);
+     },
+     1, R"(fields/width: the number 1e\+39 is beyond the range of a float)"},
+    {"a scale beyond the range of floats",
+     [](const Folder&, const fs::path& a) {
+         replace_in(a / "scenes/splash.json", R"("name": "Main Camera")",
+                    R"("name": "Main Camera", "scale": [1, 1e308, 1])");
+         return check(a);
+     },
+     1, R"(scenes/splash\.json:/objects/0/scale/1: the number 1e\+308 is beyond the range of a float)"},
+    {"nesting 10,000 deep",
+     [](const Folder&, const fs::path& a) {
+         std::ofstream(a / "scenes/deep.json") << R"({"scene": "deep", "objects": [)" << nested_children(10000) << "]}";
+         return check(a);
+     },
+     1, R"(scenes/deep\.json:/objects/0(/children/0)+: nested deeper than 256 levels)"},
+    {"prefabs nested one in another past the depth limit",
+     [](const Folder&, const fs::path& a) {
+         fs::create_directories(a / "prefabs/deep");
+         for (int i = 0; i < 3; ++i)
+             std::ofstream(a / "prefabs/deep" / ("d" + std::to_string(i) + ".json"))
+                 << nested_children(100, R"({"name": "L", "prefab": "deep/d)" + std::to_string(i + 1) + R"("})");
+         std::ofstream(a / "prefabs/deep/d3.json") << R"({"name": "End"})";
+         std::ofstream(a / "scenes/deep.json") << R"({"scene": "deep", "objects": [{"prefab": "deep/d0"}]})";
+         return check(a);
+     },
+     1, R"(prefabs/deep/d0\.json:(/children/0)+/prefab: objects would nest deeper than 256 levels)"},
+    {"prefabs that fan out to 2^30 objects",
+     [](const Folder&, const fs::path& a) {
+         fs::create_directories(a / "prefabs/chain");
+         fan_out(a, 30);
+         std::ofstream(a / "scenes/fan.json") << R"({"scene": "fan", "objects": [{"prefab": "chain/p0"}]})";
+         return check(a);
+     },
+     1, R"(scenes/fan\.json:/objects/0/prefab: prefab "chain/p0": .*: the prefab would hold more than 100000 objects)"},
+    {"a named pipe for a scene file",
+     [](const Folder&, const fs::path& a) {
+         ::mkfifo((a / "scenes/zz.json").c_str(), 0600);
+         return check(a);
+     },
+     1, R"(scenes/zz\.json: is a named pipe, not a file)"},
+    {"a named pipe for a scene file, met by run",
+     [](const Folder& f, const fs::path& a) {
+         ::mkfifo((a / "scenes/zz.json").c_str(), 0600);
+         return run(a, f.write("start.scn", "expect scene \"splash\"\n"));
+     },
+     1, R"(^boulevard: .*scenes/zz\.json: is a named pipe, not a file)"},
+    {"a folder for a scene file",
+     [](const Folder&, const fs::path& a) {
+         fs::create_directory(a / "scenes/zz.json");
+         return check(a);
+     },
+     1, R"(scenes/zz\.json: is a folder, not a file)"},
+    {"no splash scene",
+     [](const Folder&, const fs::path& a) {
+         fs::remove(a / "scenes/splash.json");
+         return check(a);
+     },
+     1, R"(scenes: no scene is named "splash"; the game loads it by name)"},
+    {"a material colour above 1",
+     [](const Folder&, const fs::path& a) {
+         replace_in(a / "materials.json", R"("color": [0.2, 0.2, 0.22])", R"("color": [0.2, 1.5, 0.22])");
+         return check(a);
+     },
+     1,
+     R"(materials\.json:/materials/0/color: expected a colour \[r, g, b\] or \[r, g, b, a\], each 0 to 1, found \[0\.2,1\.5,0\.22\])"},
+    {"a colour field below 0",
+     [](const Folder&, const fs::path& a) {
+         replace_in(a / "prefabs/ui/progress_bar.json", R"("color": [0.95, 0.7, 0.1, 1])",
+                    R"("color": [0.95, -0.7, 0.1, 1])");
+         return check(a);
+     },
+     1, R"(progress_bar\.json:.*/fields/color: expected a colour .*, each 0 to 1)"},
+    {"a key written twice in one object",
+     [](const Folder&, const fs::path& a) {
+         replace_in(a / "scenes/splash.json", R"("name": "Main Camera")", R"("name": "Main Camera", "name": "Other")");
+         return check(a);
+     },
+     1, R"(scenes/splash\.json:/objects/0/name: duplicate key "name")"},
+    {"a NUL character inside a string",
+     [](const Folder&, const fs::path& a) {
+         replace_in(a / "scenes/splash.json", R"("name": "Main Camera")", R"("name": "Main\u0000Camera")");
+         return check(a);
+     },
+     1, R"(scenes/splash\.json:/objects/0/name: a NUL character \(\\u0000\) in a string)"},
+    {"a NUL byte after the document",
+     [](const Folder&, const fs::path& a) {
+         std::ofstream(a / "settings.json", std::ios::app) << '\0' << "garbage";
+         return check(a);
+     },
+     1, R"(settings\.json: a NUL byte at line [0-9]+, column [0-9]+)"},
+};
+
+class MendedFault : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(MendedFault, IsRefusedWithAMessage) {
+    const Fault& fault = GetParam();
+    Folder folder;
+    const Outcome o = fault.act(folder, folder.copy_assets("assets"));
+    EXPECT_EQ(o.status, fault.status);
+    EXPECT_TRUE(std::regex_search(o.err, std::regex(fault.message))) << o.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, MendedFault, ::testing::ValuesIn(kFaults), [](const auto& info) {
+    std::string name = info.param.what;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+}  // namespace
