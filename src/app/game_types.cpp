@@ -13,6 +13,7 @@
 #include "gameplay/mission_triggers.h"
 #include "gameplay/random_mission.h"
 #include "gameplay/speedometer.h"
+#include "gameplay/touch_steering_panel.h"
 #include "garage/access_colors.h"
 #include "garage/car_selection_example.h"
 #include "garage/customization.h"
@@ -46,6 +47,7 @@ void register_game_types() {
     types.add<CameraMove>("CameraMove");
     types.add<Manager>("Manager");
     types.add<Speedometer>("Speedometer");
+    types.add<TouchSteeringPanel>("TouchSteeringPanel");
     types.add<CarSelectionExample>("CarSelectionExample");
     types.add<Customization>("Customization");
     types.add<AccessColors>("AccessColors");
