@@ -4,16 +4,14 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "allocation_count.h"
 #include "platform/engine/asset_library.h"
 #include "platform/engine/log.h"
 #include "platform/engine/physics.h"
@@ -21,31 +19,6 @@
 #include "platform/engine/type_builder.h"
 #include "platform/engine/world.h"
 #include "platform/prefs/pref_store.h"
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-
-// Kept out of line, so the compiler does not pair the malloc it would see with a delete.
-[[gnu::noinline]] void* allocate(std::size_t size, std::size_t alignment) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    // aligned_alloc wants a size that is a multiple of the alignment.
-    const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
-    void* memory = alignment <= alignof(std::max_align_t) ? std::malloc(rounded ? rounded : 1)
-                                                          : std::aligned_alloc(alignment, rounded);
-    if (!memory) throw std::bad_alloc();
-    return memory;
-}
-}  // namespace
-
-// The array and nothrow forms forward to these by default.
-void* operator new(std::size_t size) { return allocate(size, alignof(std::max_align_t)); }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    return allocate(size, static_cast<std::size_t>(alignment));
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -122,12 +95,6 @@ void schedule_far_calls(engine::World& world, const std::vector<Spinner*>& spinn
         world.invoke(*spinners[i % spinners.size()], "Tick", 1.0e6f + static_cast<float>(i));
 }
 
-void report_allocations(benchmark::State& state, std::size_t before) {
-    const std::size_t made = allocations.load() - before;
-    state.counters["allocs_per_iteration"] = static_cast<double>(made) / static_cast<double>(state.iterations());
-    if (made != 0) state.SkipWithError((std::to_string(made) + " heap allocations in the timed loop").c_str());
-}
-
 // A car driving along z, past trigger boxes that stand off the road.
 void add_traffic(engine::World& world, int triggers) {
     for (int i = 0; i < triggers; ++i) {
@@ -157,9 +124,9 @@ void BM_Frame(benchmark::State& state) {
     bench.settle();
     const std::size_t updates_before = spinners.front()->updates;
 
-    const std::size_t before = allocations.load();
+    const std::size_t before = bench::heap_allocations();
     for (auto _ : state) world.run_frame();
-    report_allocations(state, before);
+    bench::report_allocations(state, before);
 
     if (spinners.front()->updates - updates_before != static_cast<std::size_t>(state.iterations()))
         state.SkipWithError("the spinners did not update once a frame");
@@ -175,12 +142,12 @@ void BM_TimedCallScheduleAndFire(benchmark::State& state) {
     schedule_far_calls(world, {&spinner});
     bench.settle();
 
-    const std::size_t before = allocations.load();
+    const std::size_t before = bench::heap_allocations();
     for (auto _ : state) {
         world.invoke(spinner, "Tick", 0.0f);
         world.run_frame();
     }
-    report_allocations(state, before);
+    bench::report_allocations(state, before);
     if (spinner.ticks != static_cast<std::size_t>(state.iterations())) state.SkipWithError("a call did not fire");
 }
 BENCHMARK(BM_TimedCallScheduleAndFire);
@@ -196,9 +163,9 @@ void BM_RoutineResume(benchmark::State& state) {
     bench.settle();
     const std::size_t resumes_before = resumes;
 
-    const std::size_t before = allocations.load();
+    const std::size_t before = bench::heap_allocations();
     for (auto _ : state) world.run_frame();
-    report_allocations(state, before);
+    bench::report_allocations(state, before);
 
     const auto expected = static_cast<std::size_t>(state.iterations()) * kRoutines;
     if (resumes - resumes_before != expected) state.SkipWithError("a routine was not resumed once a frame");
