@@ -52,7 +52,9 @@ void CharacterSelection::describe(engine::TypeBuilder<CharacterSelection>& type)
         .operation("cHARACTERNEXT", &CharacterSelection::cHARACTERNEXT)
         .operation("OffLoading", &CharacterSelection::OffLoading)
         .operation("ModeOne", &CharacterSelection::ModeOne)
-        .operation("Modetwo", &CharacterSelection::Modetwo);
+        .operation("Modetwo", &CharacterSelection::Modetwo)
+        .operation("touchcontrols", &CharacterSelection::touchcontrols)
+        .operation("GyroControls", &CharacterSelection::GyroControls);
 }
 
 // The character carousel's first run: "Character4" marks it done.
@@ -185,6 +187,17 @@ void CharacterSelection::choose_mode(Traffic traffic) {
         GamePLayUI::instance->trafficobjects->set_active(traffic == Traffic::On);
     } catch (...) {
     }
+}
+
+void CharacterSelection::touchcontrols() { drive_with(vehiclekit::MobileController::Touch); }
+
+void CharacterSelection::GyroControls() { drive_with(vehiclekit::MobileController::Tilt); }
+
+// The kit keeps the steering method for the rest of the game, the drive included.
+void CharacterSelection::drive_with(vehiclekit::MobileController steering) {
+    vehiclekit::VehicleKit::of(world()).set_mobile_controller(steering);
+    loadingtwo->set_active(true);
+    start_routine(Loadingtwo(std::string(scenes::gameplay)));
 }
 
 engine::Routine CharacterSelection::Loadingtwo(std::string levelName) {

@@ -11,6 +11,7 @@
 #include "platform/engine/list.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui.h"
+#include "platform/vehiclekit/vehicle_kit.h"
 
 namespace engine {
 template <class T>
@@ -40,6 +41,8 @@ public:
     void OffLoading();
     void ModeOne();
     void Modetwo();
+    void touchcontrols();
+    void GyroControls();
 
     // Loads the gameplay scene; the caller has shown loadingtwo.
     engine::Routine Loadingtwo(std::string levelName);
@@ -66,4 +69,5 @@ private:
 
     void browse(Direction direction);
     void choose_mode(Traffic traffic);
+    void drive_with(vehiclekit::MobileController steering);
 };

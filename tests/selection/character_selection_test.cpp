@@ -12,6 +12,7 @@
 #include "frontend/ui_manager.h"
 #include "gameplay/game_play_ui.h"
 #include "platform/engine/type_registry.h"
+#include "platform/vehiclekit/vehicle_kit.h"
 #include "support/test_world.h"
 
 namespace {
@@ -35,15 +36,19 @@ Files selection_files(const Fixture& f) {
                                       R"(,
             "lockimage": "Ui/Lock", "buybutton": "Ui/Buy", "selectbutton": "Ui/Select",
             "Characterpanel": "Ui/Confirm", "priceone": "Ui/One", "pricetwo": "Ui/Two",
-            "PaelMode": "Ui/Mode", "controlspanel": "Ui/Steering"}}]},
+            "PaelMode": "Ui/Mode", "controlspanel": "Ui/Steering",
+            "loadingtwo": "Ui/Drive", "slidertwo": "Ui/Drive/Bar"}}]},
         {"name": "Figures", "children": [{"name": "A"}, {"name": "B", "active": false}, {"name": "C", "active": false}]},
         {"name": "Ui", "children": [
             {"name": "Lock", "active": false}, {"name": "Buy", "active": false}, {"name": "Select"},
             {"name": "Confirm", "active": true}, {"name": "One", "active": false}, {"name": "Two", "active": false},
-            {"name": "Mode"}, {"name": "Steering", "active": false}]},
+            {"name": "Mode"}, {"name": "Steering", "active": false},
+            {"name": "Drive", "active": false, "children": [
+                {"name": "Bar", "components": [{"type": "Slider", "fields": {"value": 0.25}}]}]}]},
         {"name": "Hud", "active": false, "components": [{"type": "GamePLayUI", "fields": {"trafficobjects": "Traffic"}}]},
         {"name": "Traffic", "active": false}
-    ]})"}};
+    ]})"},
+            {"scenes/final.json", R"({"scene": "final", "objects": []})"}};
 }
 
 class Selection : public ::testing::Test {
@@ -104,6 +109,26 @@ TEST_F(Selection, ModeButtonsWithoutTheAdManagerChangeNothing) {
     EXPECT_FALSE(object("Ui/Steering").active_self());
     EXPECT_FALSE(object("Traffic").active_self());
     EXPECT_TRUE(test->errors().empty());
+}
+
+// A pause on the drive's loading screen holds the 10 s before the load.
+TEST_F(Selection, TheDriveLoadsAfterTenSecondsOfGameTimePausesAside) {
+    open();
+    vehiclekit::VehicleKit::of(world()).set_mobile_controller(vehiclekit::MobileController::Tilt);
+    press("touchcontrols");
+    EXPECT_EQ(vehiclekit::VehicleKit::of(world()).mobile_controller(), vehiclekit::MobileController::Touch);
+    EXPECT_TRUE(object("Ui/Drive").active_self());
+
+    test->run_frames(300);
+    world().set_time_scale(0.0f);
+    test->run_frames(900);
+    world().set_time_scale(1.0f);
+    test->run_frames(299);
+    EXPECT_FLOAT_EQ(object("Ui/Drive/Bar").get_component<engine::Slider>()->value(), 0.25f) << "not loading yet";
+    test->run_frames(1);
+    EXPECT_FLOAT_EQ(object("Ui/Drive/Bar").get_component<engine::Slider>()->value(), 0.0f) << "the load has started";
+    test->run_frames(30);
+    EXPECT_EQ(world().active_scene().name(), "final");
 }
 
 // A shown index the scene's lists do not cover: one error line, nothing changed or written.
