@@ -181,6 +181,30 @@ TEST_F(Garage, WithoutACameraTheCameraStepsAreSkipped) {
     EXPECT_EQ(store().get_int("SelectedRCCVehicle"), 0);
 }
 
+TEST_F(Garage, EachVehicleOpensOnlyItsOwnPanels) {
+    open();
+    UiManager& menu = *UiManager::instance;
+    for (int vehicle = 0; vehicle < 5; ++vehicle) {
+        SCOPED_TRACE("vehicle " + std::to_string(vehicle));
+        ASSERT_EQ(garage().selectedIndex, vehicle);
+        std::string only = "00000";
+        only[static_cast<std::size_t>(vehicle)] = '1';
+        for (auto* panels : {&menu.CompleteCustomizationpanel, &menu.OpenColorsPanel})
+            for (auto& p : *panels) p->set_active(true);
+
+        menu.CompleteCustomization();
+        EXPECT_EQ(flags(menu.CompleteCustomizationpanel), only);
+        menu.OpenColorPanelComplete();
+        EXPECT_EQ(flags(menu.OpenColorsPanel), only);
+        menu.ColortoGarage();
+        EXPECT_EQ(flags(menu.Colorspaneloff), "00000");
+        menu.completecustooff();
+        EXPECT_EQ(flags(menu.CompleteCustomizationpanel), "00000");
+        garage().NextVehicle();
+    }
+    EXPECT_TRUE(errors().empty());
+}
+
 class SixthVehicle : public Garage {
 protected:
     SixthVehicle() : Garage(assets.path()) {}
