@@ -275,6 +275,9 @@ void CarSelectionExample::SelectVehicle() {
     characterparenton->set_active(true);
     objects->set_active(true);
     panel->set_active(true);
+    // The carousel's own controls go while the character area is open, so that its arrows
+    // cannot swap the vehicle on show for another under a selected one; Back shows them again.
+    selectionon->set_active(false);
 }
 
 // Puts the shown vehicle back on the spot, at rest; "SelectedRCCVehicle" keeps the choice.
