@@ -11,6 +11,7 @@
 
 #include "app/game_types.h"
 #include "platform/engine/physics.h"
+#include "platform/vehiclekit/vehicle_kit.h"
 #include "progress/keys.h"
 #include "support/test_world.h"
 
@@ -132,6 +133,37 @@ TEST_F(Bonus, TheCounterOutlivesItsSceneAndTheNewestOneIsTheInstance) {
     load();
     EXPECT_NE(CollisionDetecttwo::instance.get(), first);
     EXPECT_TRUE(first->alive());
+}
+
+// What the skid marks do when a trail's second mark is laid.
+void new_skid_trail(Road& road) {
+    engine::World& world = road.test.world();
+    vehiclekit::VehicleKit::of(world).new_skid_trail(world,
+                                                     *road.test.object("Volume").get_component<engine::BoxCollider>());
+}
+
+TEST_F(Bonus, EachNewSkidTrailIsOneBonus) {
+    load();
+    new_skid_trail(*this);
+    seconds(0.5);
+    EXPECT_EQ(balance(), 10);
+    new_skid_trail(*this);
+    seconds(0.3);
+    new_skid_trail(*this);
+    seconds(0.5);
+    EXPECT_EQ(balance(), 30);
+    EXPECT_TRUE(test.errors().empty());
+}
+
+TEST_F(Bonus, ASkidTrailWithTheCounterGoneIsReportedAndEarnsNothing) {
+    load();
+    test.world().destroy(CollisionDetecttwo::instance->game_object());
+    test.run_frames(1);
+    new_skid_trail(*this);
+    seconds(1.0);
+    EXPECT_EQ(balance(), -1);
+    ASSERT_EQ(test.errors().size(), 1u);
+    EXPECT_NE(test.errors()[0].find("new skid trail"), std::string::npos) << test.errors()[0];
 }
 
 struct Start {
