@@ -1,0 +1,42 @@
+#pragma once
+// The advert network on screen: the banner and native views as cards where the
+// SDK places them, and a covering advert as an overlay with a countdown and a
+// close button. A rewarded advert pays only when it was watched to its end.
+#include <optional>
+#include <string>
+
+#include "app/window/draw_list.h"
+#include "platform/admediation/simulation.h"
+
+namespace window {
+
+// Adds the banner and the native views that show an advert.
+void collect_advert_views(const admediation::Simulation& ads, DrawList& list);
+
+class AdvertOverlay {
+public:
+    // How long each covering advert plays, in seconds.
+    static double length_of(admediation::FullScreen advert);
+    // Where the close button sits on the canvas.
+    static CanvasRect close_button();
+
+    // Follows the covering advert; a new one starts from its beginning. `watched` is
+    // real time that it played for since the last call (none while the game is paused).
+    void update(const admediation::Simulation& ads, double watched);
+    bool showing() const { return showing_.has_value(); }
+    double seconds_left() const;
+    // The viewer closes the advert: watched to its end, it counts as watched (a
+    // rewarded advert pays); before that it is closed early, with no reward.
+    void close(admediation::Simulation& ads);
+    void collect(DrawList& list) const;
+
+private:
+    void refresh_texts();
+
+    std::optional<admediation::FullScreen> showing_;
+    double played_ = 0.0;
+    long shown_seconds_ = -1;  // the countdown's texts were made for this many seconds left
+    std::string title_, caption_, countdown_;
+};
+
+}  // namespace window

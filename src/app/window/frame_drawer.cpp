@@ -1,0 +1,25 @@
+#include "app/window/frame_drawer.h"
+
+namespace window {
+
+std::string default_font_file() { return BOULEVARD_FONT_FILE; }
+
+FrameDrawer::FrameDrawer(const std::string& font_file) : texts_(font_file) {}
+
+void FrameDrawer::draw(engine::World& world, const admediation::Simulation& ads, const AdvertOverlay& overlay,
+                       const PointerLook& pointer, int width, int height) {
+    glViewport(0, 0, width, height);
+    glClearColor(kSkyColour.r, kSkyColour.g, kSkyColour.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    collect_boxes(world, box_list_);
+    boxes_.draw(box_list_, camera_view(world, static_cast<float>(width) / static_cast<float>(height)));
+
+    ui_list_.clear();
+    collect_canvas(world, pointer, ui_list_);
+    collect_advert_views(ads, ui_list_);
+    overlay.collect(ui_list_);
+    ui_.draw(ui_list_, CanvasPlacement::fit(width, height), width, height, texts_);
+}
+
+}  // namespace window

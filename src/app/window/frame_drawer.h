@@ -1,0 +1,35 @@
+#pragma once
+// One frame of the game as a player sees it: the world from its camera, the UI
+// canvas on top, the advert views, and a covering advert over everything.
+// Needs a current GL context; draws into the bound framebuffer.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/window/advert_layer.h"
+#include "app/window/box_pass.h"
+#include "app/window/draw_list.h"
+#include "app/window/text_cache.h"
+#include "app/window/ui_pass.h"
+
+namespace window {
+
+// The DejaVu font the texts are drawn with.
+std::string default_font_file();
+
+class FrameDrawer {
+public:
+    explicit FrameDrawer(const std::string& font_file = default_font_file());
+
+    void draw(engine::World& world, const admediation::Simulation& ads, const AdvertOverlay& overlay,
+              const PointerLook& pointer, int width, int height);
+
+private:
+    BoxPass boxes_;
+    UiPass ui_;
+    TextCache texts_;
+    std::vector<BoxInstance> box_list_;
+    DrawList ui_list_;
+};
+
+}  // namespace window

@@ -1,0 +1,71 @@
+#include "app/window/scene_boxes.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/engine/render.h"
+#include "platform/engine/world.h"
+
+namespace window {
+
+namespace {
+
+glm::mat4 local_matrix(const engine::Transform& t) {
+    return glm::scale(glm::translate(glm::mat4(1.0f), t.position) * glm::mat4_cast(t.rotation), t.scale);
+}
+
+void collect_from(const engine::GameObject& object, const glm::mat4& parent, std::vector<BoxInstance>& boxes) {
+    if (object.destroyed() || !object.active_self()) return;
+    const glm::mat4 model = parent * local_matrix(object.transform());
+    for (const auto& component : object.components()) {
+        const auto* renderer = dynamic_cast<const engine::Renderer*>(component.get());
+        if (!renderer || !renderer->is_active_and_enabled()) continue;
+        if (const engine::Material* material = renderer->material.get()) {
+            const engine::Color& c = material->color();
+            boxes.push_back({model, {c.r, c.g, c.b, c.a}});
+        }
+    }
+    for (const auto& child : object.children()) collect_from(*child, model, boxes);
+}
+
+const engine::GameObject* first_camera(engine::World& world) {
+    const engine::GameObject* found = nullptr;
+    world.walk_objects([&](engine::GameObject& object) {
+        const auto* camera = object.get_component<engine::Camera>();
+        if (camera && camera->is_active_and_enabled()) found = &object;
+        return found == nullptr;
+    });
+    return found;
+}
+
+constexpr float kNear = 0.1f;
+constexpr float kFar = 1500.0f;
+constexpr float kDefaultFieldOfView = 60.0f;
+
+}  // namespace
+
+void collect_boxes(engine::World& world, std::vector<BoxInstance>& boxes) {
+    boxes.clear();
+    for (const engine::Scene* scene : {&world.kept_scene(), &world.active_scene()})
+        for (const auto& root : scene->roots()) collect_from(*root, glm::mat4(1.0f), boxes);
+}
+
+View camera_view(engine::World& world, float aspect) {
+    glm::vec3 eye{0.0f, 12.0f, -24.0f};
+    glm::vec3 forward = glm::normalize(glm::vec3(0.0f, -12.0f, 24.0f));
+    glm::vec3 up{0.0f, 1.0f, 0.0f};
+    float field_of_view = kDefaultFieldOfView;
+    if (const engine::GameObject* camera = first_camera(world)) {
+        const glm::quat rotation = camera->world_rotation();
+        eye = camera->world_position();
+        forward = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+        up = rotation * glm::vec3(0.0f, 1.0f, 0.0f);
+        field_of_view = camera->get_component<engine::Camera>()->fieldOfView;
+    }
+    const glm::mat4 view = glm::lookAtLH(eye, eye + forward, up);
+    const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(field_of_view), aspect, kNear, kFar);
+    return {projection * view, eye};
+}
+
+}  // namespace window

@@ -1,0 +1,33 @@
+#pragma once
+// What the 3D pass draws, read from the world without touching GL: every live
+// renderer as a unit box under its object's world transform, and the view.
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace window {
+
+struct BoxInstance {
+    glm::mat4 model;
+    glm::vec4 colour;
+};
+
+// Refills `boxes` (keeping its memory) with the renderers of objects active in the
+// hierarchy, kept objects first, then the active scene, in file order.
+void collect_boxes(engine::World& world, std::vector<BoxInstance>& boxes);
+
+struct View {
+    glm::mat4 view_projection{1.0f};
+    glm::vec3 eye{0.0f};
+};
+
+// The view of the first enabled camera in scene order, looking along its +Z with +Y up
+// and +X to the right; without one, a view from above and behind the origin.
+View camera_view(engine::World& world, float aspect);
+
+}  // namespace window

@@ -1,0 +1,96 @@
+#include "app/window/screenshot.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "app/window/frame_drawer.h"
+#include "app/window/gl_window.h"
+
+namespace window {
+
+Picture::Rgb Picture::at(int x, int y) const {
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2]};
+}
+
+void save_png(const Picture& picture, const std::filesystem::path& file) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width,
+                                           picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) throw GlError(std::string("cannot make the picture: ") + SDL_GetError());
+    const int failed = IMG_SavePNG(surface, file.c_str());
+    SDL_FreeSurface(surface);
+    if (failed) throw GlError("cannot write " + file.string() + ": " + IMG_GetError());
+}
+
+Picture load_png(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) throw GlError("cannot read " + file.string() + ": " + IMG_GetError());
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) throw GlError("cannot read " + file.string() + ": " + SDL_GetError());
+    Picture picture{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w * rgba->h) * 4)};
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(picture.rgba.data() + static_cast<std::size_t>(y * rgba->w) * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    SDL_FreeSurface(rgba);
+    return picture;
+}
+
+namespace {
+
+VideoDriver driver_for_pictures() {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    return chosen && *chosen ? VideoDriver::Default : VideoDriver::Offscreen;
+}
+
+}  // namespace
+
+OffscreenRenderer::OffscreenRenderer()
+    : window_(
+          std::make_unique<GlWindow>("boulevard", kShotWidth, kShotHeight, Visibility::Hidden, driver_for_pictures())),
+      drawer_(std::make_unique<FrameDrawer>()) {
+    glGenRenderbuffers(1, &colour_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kShotWidth, kShotHeight);
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kShotWidth, kShotHeight);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw GlError("cannot draw off screen: the framebuffer is incomplete");
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+    drawer_.reset();
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &depth_);
+    glDeleteRenderbuffers(1, &colour_);
+}
+
+Picture OffscreenRenderer::draw(engine::World& world, const admediation::Simulation& ads) {
+    // The runner plays no real time while an advert covers the game: its countdown stays full.
+    overlay_.update(ads, 0.0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    drawer_->draw(world, ads, overlay_, PointerLook{}, kShotWidth, kShotHeight);
+    Picture picture{kShotWidth, kShotHeight, std::vector<std::uint8_t>(std::size_t{kShotWidth} * kShotHeight * 4)};
+    std::vector<std::uint8_t> rows(picture.rgba.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, kShotWidth, kShotHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    const std::size_t stride = std::size_t{kShotWidth} * 4;
+    for (int y = 0; y < kShotHeight; ++y)  // GL counts rows from the bottom
+        std::memcpy(picture.rgba.data() + static_cast<std::size_t>(y) * stride,
+                    rows.data() + static_cast<std::size_t>(kShotHeight - 1 - y) * stride, stride);
+    return picture;
+}
+
+}  // namespace window

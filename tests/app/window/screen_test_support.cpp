@@ -1,0 +1,56 @@
+#include "screen_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace window_test {
+
+namespace {
+
+app::SessionOptions options() {
+    app::SessionOptions o;
+    o.assets = app::default_assets();
+    o.echo_log = false;
+    return o;
+}
+
+// One GL context for the whole test binary: making one costs more than a picture.
+window::OffscreenRenderer& renderer() {
+    static window::OffscreenRenderer shared;
+    return shared;
+}
+
+}  // namespace
+
+ScreenGame::ScreenGame() : session_(options()) { session_.start(); }
+
+void ScreenGame::frames(int n) {
+    for (int i = 0; i < n; ++i) world().run_frame();
+}
+
+void ScreenGame::until_scene(const std::string& scene, int limit) {
+    for (int i = 0; i < limit && world().active_scene().name() != scene; ++i) world().run_frame();
+    ASSERT_EQ(world().active_scene().name(), scene);
+}
+
+window::Picture ScreenGame::shot() { return renderer().draw(world(), session_.ads()); }
+
+bool near(window::Picture::Rgb p, Rgb e, int tolerance) {
+    return std::abs(p.r - e.r) <= tolerance && std::abs(p.g - e.g) <= tolerance && std::abs(p.b - e.b) <= tolerance;
+}
+
+double share(const window::Picture& picture, int x, int y, int width, int height, Rgb colour, int tolerance) {
+    int hits = 0;
+    for (int j = y; j < y + height; ++j)
+        for (int i = x; i < x + width; ++i) hits += near(picture.at(i, j), colour, tolerance) ? 1 : 0;
+    return static_cast<double>(hits) / (width * height);
+}
+
+Rgb rgb(float r, float g, float b) {
+    const auto channel = [](float v) { return static_cast<int>(std::lround(v * 255.0f)); };
+    return {channel(r), channel(g), channel(b)};
+}
+
+}  // namespace window_test

@@ -1,0 +1,37 @@
+#pragma once
+// A fresh game drawn off screen, and what a test looks for in its pictures.
+#include <memory>
+#include <string>
+
+#include "app/session.h"
+#include "app/window/screenshot.h"
+
+namespace window_test {
+
+// A game on the shipped assets, started at the splash as on a phone.
+class ScreenGame {
+public:
+    ScreenGame();
+    app::Session& session() { return session_; }
+    engine::World& world() { return session_.world(); }
+    void frames(int n);
+    // Runs frames until the active scene is `scene`; fails the test after `limit` frames.
+    void until_scene(const std::string& scene, int limit = 600);
+    // The current frame at 1280x720.
+    window::Picture shot();
+
+private:
+    app::Session session_;
+};
+
+struct Rgb {
+    int r, g, b;
+};
+// Within `tolerance` on every channel.
+bool near(window::Picture::Rgb pixel, Rgb expected, int tolerance = 24);
+// The share (0..1) of the pixels in the rectangle that are near `colour`.
+double share(const window::Picture& picture, int x, int y, int width, int height, Rgb colour, int tolerance = 40);
+// sRGB 0..255 of a colour given as 0..1 channels in the scene files.
+Rgb rgb(float r, float g, float b);
+
+}  // namespace window_test
