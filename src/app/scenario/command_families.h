@@ -25,5 +25,7 @@ CommandTable advert_commands();
 CommandTable expectation_commands();
 // The words that may follow `expect`, sorted.
 std::vector<std::string> expectation_kinds();
+// screenshot
+CommandTable window_commands();
 
 }  // namespace scenario

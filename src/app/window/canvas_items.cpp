@@ -45,9 +45,11 @@ void collect_canvas(engine::World& world, const PointerLook& pointer, DrawList& 
             list.text(rect, text->text, static_cast<float>(text->fontSize), colour);
         }
     };
-    // A slider's knob sits on top of its fill, which is drawn as its child.
+    // A slider's knob sits on top of its fill, which is drawn as its child. A slider
+    // that nothing listens to is a gauge (a progress bar): it has no knob to drag.
     const auto after_children = [&](engine::GameObject& object, const CanvasRect& rect) {
-        if (const auto* slider = object.get_component<engine::Slider>(); slider && slider->is_active_and_enabled())
+        const auto* slider = object.get_component<engine::Slider>();
+        if (slider && slider->is_active_and_enabled() && !slider->onValueChanged.empty())
             slider_knob(rect, slider->value(), list);
     };
     walk_canvas(world, draw, after_children);

@@ -46,6 +46,8 @@ GlWindow::~GlWindow() {
 
 void GlWindow::drawable_size(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
+void GlWindow::make_current() { SDL_GL_MakeCurrent(window_, context_); }
+
 void GlWindow::swap() { SDL_GL_SwapWindow(window_); }
 
 void GlWindow::toggle_fullscreen() {

@@ -28,6 +28,8 @@ public:
     SDL_Window* sdl() const { return window_; }
     // The drawable size in pixels (a high-density screen may differ from the window size).
     void drawable_size(int& width, int& height) const;
+    // Makes this window's context the one GL calls go to (a process may hold several).
+    void make_current();
     void swap();
     void toggle_fullscreen();
 

@@ -71,6 +71,7 @@ OffscreenRenderer::OffscreenRenderer()
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
+    window_->make_current();
     drawer_.reset();
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteRenderbuffers(1, &depth_);
@@ -80,6 +81,7 @@ OffscreenRenderer::~OffscreenRenderer() {
 Picture OffscreenRenderer::draw(engine::World& world, const admediation::Simulation& ads) {
     // The runner plays no real time while an advert covers the game: its countdown stays full.
     overlay_.update(ads, 0.0);
+    window_->make_current();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     drawer_->draw(world, ads, overlay_, PointerLook{}, kShotWidth, kShotHeight);
     Picture picture{kShotWidth, kShotHeight, std::vector<std::uint8_t>(std::size_t{kShotWidth} * kShotHeight * 4)};

@@ -17,9 +17,11 @@ app::SessionOptions options() {
 }
 
 // One GL context for the whole test binary: making one costs more than a picture.
+// It lives until the process ends, so the GL driver is never unloaded under the
+// leak checker (which cannot name the frames of an unloaded library).
 window::OffscreenRenderer& renderer() {
-    static window::OffscreenRenderer shared;
-    return shared;
+    static window::OffscreenRenderer* const shared = new window::OffscreenRenderer;
+    return *shared;
 }
 
 }  // namespace
