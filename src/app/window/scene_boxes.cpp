@@ -6,6 +6,8 @@
 
 #include "platform/engine/render.h"
 #include "platform/engine/world.h"
+#include "platform/vehiclekit/kit_camera.h"
+#include "platform/vehiclekit/vehicle_kit.h"
 
 namespace window {
 
@@ -29,7 +31,11 @@ void collect_from(const engine::GameObject& object, const glm::mat4& parent, std
     for (const auto& child : object.children()) collect_from(*child, model, boxes);
 }
 
-const engine::GameObject* first_camera(engine::World& world) {
+// The vehicle kit's camera when it runs, else the first enabled scene camera.
+const engine::GameObject* viewing_camera(engine::World& world) {
+    if (const vehiclekit::KitCamera* kit = vehiclekit::VehicleKit::find_camera(world);
+        kit && kit->is_active_and_enabled())
+        return &kit->game_object();
     const engine::GameObject* found = nullptr;
     world.walk_objects([&](engine::GameObject& object) {
         const auto* camera = object.get_component<engine::Camera>();
@@ -52,19 +58,19 @@ void collect_boxes(engine::World& world, std::vector<BoxInstance>& boxes) {
 }
 
 View camera_view(engine::World& world, float aspect) {
-    glm::vec3 eye{0.0f, 12.0f, -24.0f};
-    glm::vec3 forward = glm::normalize(glm::vec3(0.0f, -12.0f, 24.0f));
+    glm::vec3 eye{0.0f, 12.0f, 24.0f};
+    glm::vec3 forward = glm::normalize(glm::vec3(0.0f, -12.0f, -24.0f));
     glm::vec3 up{0.0f, 1.0f, 0.0f};
     float field_of_view = kDefaultFieldOfView;
-    if (const engine::GameObject* camera = first_camera(world)) {
+    if (const engine::GameObject* camera = viewing_camera(world)) {
         const glm::quat rotation = camera->world_rotation();
         eye = camera->world_position();
-        forward = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+        forward = rotation * glm::vec3(0.0f, 0.0f, -1.0f);
         up = rotation * glm::vec3(0.0f, 1.0f, 0.0f);
-        field_of_view = camera->get_component<engine::Camera>()->fieldOfView;
+        if (const auto* lens = camera->get_component<engine::Camera>()) field_of_view = lens->fieldOfView;
     }
-    const glm::mat4 view = glm::lookAtLH(eye, eye + forward, up);
-    const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(field_of_view), aspect, kNear, kFar);
+    const glm::mat4 view = glm::lookAt(eye, eye + forward, up);
+    const glm::mat4 projection = glm::perspective(glm::radians(field_of_view), aspect, kNear, kFar);
     return {projection * view, eye};
 }
 

@@ -26,8 +26,9 @@ struct View {
     glm::vec3 eye{0.0f};
 };
 
-// The view of the first enabled camera in scene order, looking along its +Z with +Y up
-// and +X to the right; without one, a view from above and behind the origin.
+// The view of the vehicle kit's camera while it runs, else of the first enabled scene
+// camera; a camera looks along its local -Z with +Y up, as every object faces. Without
+// one, a view from above and behind the origin.
 View camera_view(engine::World& world, float aspect);
 
 }  // namespace window
