@@ -76,7 +76,7 @@ std::array<GLushort, 36> cube_indices() {
     return indices;
 }
 
-const glm::vec3 kTowardsSun = glm::normalize(glm::vec3(-0.35f, 0.85f, -0.45f));
+const glm::vec3 kTowardsSun = glm::normalize(glm::vec3(0.45f, 0.8f, 0.4f));
 
 }  // namespace
 
