@@ -45,6 +45,9 @@ int main(int argc, char** argv) {
     CLI::App* play = cli.add_subcommand("play", "Play the game (headless guided tour when there is no display)");
     add_version(*play);
     play->add_option("--assets", play_options.assets, "Assets folder");
+    std::string play_prefs, play_autoplay;
+    play->add_option("--prefs", play_prefs, "Use and keep this saved-progress file (default: your own)");
+    play->add_option("--autoplay", play_autoplay, "Play scripted window input from this file (for tests)");
 
     try {
         cli.parse(argc, argv);
@@ -58,5 +61,7 @@ int main(int argc, char** argv) {
         return scenario::run_scripts(run_options, scripts, std::cout, std::cerr);
     }
     if (*check) return app::check_assets(check_dir, std::cout, std::cerr);
+    if (!play_prefs.empty()) play_options.prefs_file = play_prefs;
+    if (!play_autoplay.empty()) play_options.autoplay = play_autoplay;
     return app::play(play_options, std::cout, std::cerr);
 }

@@ -4,6 +4,9 @@
 #include <ostream>
 
 #include "app/scenario/runner.h"
+#include "app/window/autoplay.h"
+#include "app/window/game_window.h"
+#include "app/window/gl_window.h"
 
 namespace app {
 
@@ -15,15 +18,32 @@ bool display_available() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-}  // namespace
-
-int play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
-    out << (display_available() ? "boulevard play: this build has no window yet; playing the guided tour headless\n"
-                                : "boulevard play: no display available; playing the guided tour headless\n");
+int guided_tour(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     scenario::RunOptions run;
     run.assets = options.assets;
     run.quiet = true;
     return scenario::run_scripts(run, {std::string(BOULEVARD_EXAMPLES_DIR) + "/tour.scn"}, out, err);
+}
+
+}  // namespace
+
+int play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
+    if (!display_available()) {
+        out << "boulevard play: no display available; playing the guided tour headless\n";
+        return guided_tour(options, out, err);
+    }
+    try {
+        return window::play_in_window({options.assets, options.prefs_file, options.autoplay}, out, err);
+    } catch (const window::GlError& e) {
+        out << "boulevard play: cannot open a window (" << e.what() << "); playing the guided tour headless\n";
+        return guided_tour(options, out, err);
+    } catch (const window::AutoplayError& e) {
+        err << "boulevard play: " << e.what() << '\n';
+        return 2;
+    } catch (const std::exception& e) {  // assets or saved progress that cannot be used
+        err << "boulevard: " << e.what() << '\n';
+        return 1;
+    }
 }
 
 }  // namespace app

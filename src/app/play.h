@@ -1,15 +1,19 @@
 #pragma once
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 
 namespace app {
 
 struct PlayOptions {
     std::filesystem::path assets;
+    std::optional<std::filesystem::path> prefs_file;  // none: the player's own store
+    std::optional<std::filesystem::path> autoplay;    // scripted window input, for tests
 };
 
-// Plays the game. Without a window to open, it says so and plays the guided tour headless,
-// on a fresh game: a demonstration leaves the player's saved progress alone.
+// Plays the game in a window. Without one to open, it says so in one line and plays the
+// guided tour headless, on a fresh game: a demonstration leaves the player's saved
+// progress alone.
 int play(const PlayOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace app

@@ -18,6 +18,18 @@ Picture::Rgb Picture::at(int x, int y) const {
     return {rgba[i], rgba[i + 1], rgba[i + 2]};
 }
 
+Picture read_framebuffer(int width, int height) {
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    Picture picture{width, height, std::vector<std::uint8_t>(stride * static_cast<std::size_t>(height))};
+    std::vector<std::uint8_t> rows(picture.rgba.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    for (int y = 0; y < height; ++y)  // GL counts rows from the bottom
+        std::memcpy(picture.rgba.data() + static_cast<std::size_t>(y) * stride,
+                    rows.data() + static_cast<std::size_t>(height - 1 - y) * stride, stride);
+    return picture;
+}
+
 void save_png(const Picture& picture, const std::filesystem::path& file) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width,
@@ -84,15 +96,7 @@ Picture OffscreenRenderer::draw(engine::World& world, const admediation::Simulat
     window_->make_current();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     drawer_->draw(world, ads, overlay_, PointerLook{}, kShotWidth, kShotHeight);
-    Picture picture{kShotWidth, kShotHeight, std::vector<std::uint8_t>(std::size_t{kShotWidth} * kShotHeight * 4)};
-    std::vector<std::uint8_t> rows(picture.rgba.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, kShotWidth, kShotHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    const std::size_t stride = std::size_t{kShotWidth} * 4;
-    for (int y = 0; y < kShotHeight; ++y)  // GL counts rows from the bottom
-        std::memcpy(picture.rgba.data() + static_cast<std::size_t>(y) * stride,
-                    rows.data() + static_cast<std::size_t>(kShotHeight - 1 - y) * stride, stride);
-    return picture;
+    return read_framebuffer(kShotWidth, kShotHeight);
 }
 
 }  // namespace window

@@ -29,6 +29,8 @@ struct Picture {
     Rgb at(int x, int y) const;
 };
 
+// The bound framebuffer's pixels, read back from GL.
+Picture read_framebuffer(int width, int height);
 // Throws GlError when the file cannot be written.
 void save_png(const Picture& picture, const std::filesystem::path& file);
 // Throws GlError when the file cannot be read.

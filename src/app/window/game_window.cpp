@@ -1,0 +1,169 @@
+#include "app/window/game_window.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <ostream>
+
+#include "app/session.h"
+#include "app/window/autoplay.h"
+#include "app/window/devices.h"
+#include "app/window/frame_drawer.h"
+#include "app/window/gl_window.h"
+#include "app/window/pointer_router.h"
+#include "app/window/screenshot.h"
+#include "app/window/sound.h"
+#include "platform/prefs/pref_store.h"
+
+namespace window {
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr double kLongestFrame = 0.1;  // a stall is not played as one long step
+
+// Everything the window holds while the game plays.
+class Player {
+public:
+    Player(app::Session& session, GlWindow& window, std::optional<Autoplay> autoplay)
+        : session_(session), window_(window), devices_(session.world().input()), autoplay_(std::move(autoplay)) {}
+
+    void run();
+    const std::string& sound_problem() const { return sound_.problem(); }
+
+private:
+    void handle(const SDL_Event& event);
+    void set_focus(bool focused);
+    PointerAt pointer_at(int x, int y) const;
+    CanvasPlacement window_placement() const;
+
+    app::Session& session_;
+    GlWindow& window_;
+    FrameDrawer drawer_;
+    AdvertOverlay overlay_;
+    PointerRouter pointer_;
+    Devices devices_;
+    Sound sound_;
+    std::optional<Autoplay> autoplay_;
+    bool running_ = true;
+    bool focused_ = true;
+};
+
+CanvasPlacement Player::window_placement() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.sdl(), &w, &h);
+    return CanvasPlacement::fit(w, h);
+}
+
+PointerAt Player::pointer_at(int x, int y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.sdl(), &w, &h);
+    const glm::vec2 p{static_cast<float>(x), static_cast<float>(y)};
+    return {CanvasPlacement::fit(w, h).to_canvas(p),
+            {p.x / static_cast<float>(std::max(w, 1)), p.y / static_cast<float>(std::max(h, 1))}};
+}
+
+void Player::set_focus(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    if (focused)
+        sound_.resume();
+    else
+        sound_.pause();
+}
+
+void Player::handle(const SDL_Event& e) {
+    engine::World& world = session_.world();
+    switch (e.type) {
+        case SDL_QUIT:
+            running_ = false;
+            return;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                set_focus(false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                set_focus(true);
+            return;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11) {
+                if (!e.key.repeat) window_.toggle_fullscreen();
+                return;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                pointer_.down(world, session_.ads(), overlay_, pointer_at(e.button.x, e.button.y));
+            return;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) pointer_.up(world, pointer_at(e.button.x, e.button.y));
+            return;
+        case SDL_MOUSEMOTION:
+            pointer_.move(world, pointer_at(e.motion.x, e.motion.y));
+            return;
+        default:
+            break;
+    }
+    devices_.handle(e);
+}
+
+void Player::run() {
+    engine::World& world = session_.world();
+    const Uint64 ticks_per_second = SDL_GetPerformanceFrequency();
+    const Uint64 start = SDL_GetPerformanceCounter();
+    Uint64 last = start;
+    while (running_) {
+        if (autoplay_)
+            autoplay_->push_due(static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks_per_second,
+                                window_placement(), SDL_GetWindowID(window_.sdl()));
+        SDL_Event event;
+        // In the background the game only waits for the window to come back.
+        if (!focused_ && SDL_WaitEventTimeout(&event, 100)) handle(event);
+        while (SDL_PollEvent(&event)) handle(event);
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = std::min(static_cast<double>(now - last) / ticks_per_second, kLongestFrame);
+        last = now;
+        if (!focused_) continue;
+
+        devices_.update_tilt();
+        overlay_.update(session_.ads(), dt);
+        world.run_frame(dt);
+        sound_.update(world);
+        if (world.app().quit_requested()) running_ = false;
+
+        int width = 0, height = 0;
+        window_.drawable_size(width, height);
+        drawer_.draw(world, session_.ads(), overlay_, pointer_.look(), width, height);
+        if (autoplay_)
+            if (const std::filesystem::path shot = autoplay_->take_shot(); !shot.empty())
+                save_png(read_framebuffer(width, height), shot);
+        window_.swap();
+    }
+}
+
+}  // namespace
+
+int play_in_window(const WindowOptions& options, std::ostream& out, std::ostream&) {
+    std::optional<Autoplay> autoplay;
+    if (options.autoplay) autoplay = Autoplay::load(*options.autoplay);
+    app::SessionOptions session_options;
+    session_options.assets = options.assets;
+    session_options.prefs_file = options.prefs_file ? *options.prefs_file : prefs::PrefStore::default_location();
+    GlWindow window("Boulevard", kWidth, kHeight, Visibility::Shown, VideoDriver::Default);
+    app::Session session(session_options);
+    // A player's network has adverts to give.
+    for (const auto channel :
+         {admediation::Channel::Banner, admediation::Channel::Interstitial, admediation::Channel::Rewarded,
+          admediation::Channel::AppOpen, admediation::Channel::Native})
+        session.ads().set_fill(channel, admediation::Fill::On);
+    Player player(session, window, std::move(autoplay));
+    if (!player.sound_problem().empty()) session.log().warning(player.sound_problem());
+    session.start();
+    player.run();
+    session.world().commit_prefs();
+    out << "boulevard play: progress saved to " << session_options.prefs_file->string() << '\n';
+    return 0;
+}
+
+}  // namespace window

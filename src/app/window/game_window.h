@@ -1,0 +1,21 @@
+#pragma once
+// The game in a window: 1280x720 and resizable, F11 for full screen; mouse,
+// touch, keyboard and gamepads; sound; paused while the window is in the
+// background; progress committed when it closes.
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+
+namespace window {
+
+struct WindowOptions {
+    std::filesystem::path assets;
+    std::optional<std::filesystem::path> prefs_file;  // none: the player's own store
+    std::optional<std::filesystem::path> autoplay;    // scripted input, for tests
+};
+
+// Plays until the window is closed or the game quits; 0 then. Throws GlError when
+// no window can be opened, before anything is played.
+int play_in_window(const WindowOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace window

@@ -1,0 +1,19 @@
+# Plays the window under Xvfb with scripted input, then checks that it closed
+# cleanly and committed what the player changed.
+# -DBOULEVARD=exe -DINPUT=script -DAFTER=scenario -DPREFS=file
+file(REMOVE ${PREFS})
+execute_process(
+  COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy
+          ${BOULEVARD} play --prefs ${PREFS} --autoplay ${INPUT}
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 90)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "play ended with ${status}\n${out}\n${err}")
+endif()
+if(NOT out MATCHES "progress saved to ")
+  message(FATAL_ERROR "play did not open its window:\n${out}\n${err}")
+endif()
+execute_process(COMMAND ${BOULEVARD} run --quiet --prefs ${PREFS} ${AFTER}
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the saved progress is not what the player left:\n${out}\n${err}")
+endif()
