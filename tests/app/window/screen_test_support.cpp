@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+
+#include "app/window/canvas_layout.h"
 
 namespace window_test {
 
@@ -48,6 +51,23 @@ double share(const window::Picture& picture, int x, int y, int width, int height
     for (int j = y; j < y + height; ++j)
         for (int i = x; i < x + width; ++i) hits += near(picture.at(i, j), colour, tolerance) ? 1 : 0;
     return static_cast<double>(hits) / (width * height);
+}
+
+Box place_of(engine::World& world, const std::string& path) {
+    engine::GameObject* object = world.active_scene().find(path);
+    if (!object) object = world.kept_scene().find(path);
+    std::optional<window::CanvasRect> found;
+    window::walk_canvas(world, [&](engine::GameObject& o, const window::CanvasRect& rect) {
+        if (&o == object) found = rect;
+    });
+    EXPECT_TRUE(found) << path << " is not shown";
+    if (!found) return {0, 0, 1, 1};
+    return {static_cast<int>(found->x), static_cast<int>(found->y), static_cast<int>(found->width),
+            static_cast<int>(found->height)};
+}
+
+double share(const window::Picture& picture, const Box& b, Rgb colour, int tolerance) {
+    return share(picture, b.x, b.y, b.width, b.height, colour, tolerance);
 }
 
 Rgb rgb(float r, float g, float b) {

@@ -27,6 +27,14 @@ private:
 struct Rgb {
     int r, g, b;
 };
+struct Box {
+    int x, y, width, height;
+};
+// Where the UI object at `path` is drawn on the 1280x720 canvas; fails the test when
+// it is not shown.
+Box place_of(engine::World& world, const std::string& path);
+// The share of the box's pixels near `colour`.
+double share(const window::Picture& picture, const Box& box, Rgb colour, int tolerance = 40);
 // Within `tolerance` on every channel.
 bool near(window::Picture::Rgb pixel, Rgb expected, int tolerance = 24);
 // The share (0..1) of the pixels in the rectangle that are near `colour`.

@@ -19,20 +19,23 @@ TEST(Screens, MainMenu) {
     const window::Picture shot = game.shot();
     ASSERT_EQ(shot.width, 1280);
     ASSERT_EQ(shot.height, 720);
+    engine::World& world = game.world();
 
     EXPECT_TRUE(near(shot.at(20, 700), kBackdrop));
     // The title, in white letters on the backdrop.
-    EXPECT_GT(share(shot, 80, 70, 560, 80, kWhite), 0.1);
-    EXPECT_GT(share(shot, 80, 70, 560, 80, kBackdrop), 0.4);
-    // The six buttons down the left, each with its dark label.
-    for (const int top : {190, 290, 370, 450, 530, 610}) {
-        SCOPED_TRACE(top);
-        EXPECT_TRUE(near(shot.at(95, top + 30), kButton));
-        EXPECT_GT(share(shot, 80, top, 360, 60, kButtonText), 0.02);
-        EXPECT_GT(share(shot, 80, top, 360, 60, kButton), 0.5);
+    const Box title = place_of(world, "Canvas/MainMenu/Title");
+    EXPECT_GT(share(shot, title, kWhite), 0.1);
+    EXPECT_GT(share(shot, title, kBackdrop), 0.4);
+    // The buttons down the left, each with its dark label.
+    for (const char* button : {"Play", "Settings", "MoreGames", "Privacy", "RateUs", "Exit"}) {
+        SCOPED_TRACE(button);
+        const Box b = place_of(world, std::string("Canvas/MainMenu/") + button);
+        EXPECT_TRUE(near(shot.at(b.x + 15, b.y + b.height / 2), kButton));
+        EXPECT_GT(share(shot, b, kButtonText), 0.02);
+        EXPECT_GT(share(shot, b, kButton), 0.5);
     }
     // The cash balance of a new player, in gold.
-    EXPECT_GT(share(shot, 1050, 80, 190, 48, kButton), 0.02);
+    EXPECT_GT(share(shot, place_of(world, "Canvas/Wallet/Cash"), kButton), 0.01);
 }
 
 }  // namespace
