@@ -91,12 +91,16 @@ OffscreenRenderer::~OffscreenRenderer() {
 }
 
 Picture OffscreenRenderer::draw(engine::World& world, const admediation::Simulation& ads) {
+    draw_only(world, ads);
+    return read_framebuffer(kShotWidth, kShotHeight);
+}
+
+void OffscreenRenderer::draw_only(engine::World& world, const admediation::Simulation& ads) {
     // The runner plays no real time while an advert covers the game: its countdown stays full.
     overlay_.update(ads, 0.0);
     window_->make_current();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     drawer_->draw(world, ads, overlay_, PointerLook{}, kShotWidth, kShotHeight);
-    return read_framebuffer(kShotWidth, kShotHeight);
 }
 
 }  // namespace window

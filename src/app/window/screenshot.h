@@ -45,6 +45,8 @@ public:
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
     Picture draw(engine::World& world, const admediation::Simulation& ads);
+    // Draws the frame without reading it back (the GL driver may still be at work).
+    void draw_only(engine::World& world, const admediation::Simulation& ads);
 
 private:
     std::unique_ptr<GlWindow> window_;

@@ -1,9 +1,14 @@
 # Plays the window under Xvfb with scripted input, then checks that it closed
 # cleanly and committed what the player changed.
 # -DBOULEVARD=exe -DINPUT=script -DAFTER=scenario -DPREFS=file
+# SDL_AUDIODRIVER: the sound is mixed with no audio device. ASAN_OPTIONS (for the
+# sanitizer build): the X11 GL driver and D-Bus are unloaded at exit with blocks of
+# their own that the leak checker reports but cannot name; the game's own objects are
+# checked by the off-screen window tests.
 file(REMOVE ${PREFS})
 execute_process(
-  COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy
+  COMMAND xvfb-run -a -s "-screen 0 1280x720x24"
+          ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
           ${BOULEVARD} play --prefs ${PREFS} --autoplay ${INPUT}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 90)
 if(NOT status EQUAL 0)

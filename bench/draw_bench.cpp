@@ -1,0 +1,81 @@
+// One drawn frame of the gameplay scene at 1280x720, on the GL driver at hand (Mesa's
+// llvmpipe on a machine without a graphics card), and the part of it that is the game's
+// own CPU: reading the world into draw lists. The lists must not allocate once warm.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include "allocation_count.h"
+#include "app/session.h"
+#include "app/window/advert_layer.h"
+#include "app/window/draw_list.h"
+#include "app/window/scene_boxes.h"
+#include "app/window/screenshot.h"
+#include "frontend/scene_names.h"
+
+namespace {
+
+// The gameplay scene a few frames in, as a player driving would see it.
+struct Gameplay {
+    Gameplay() : session(options()) {
+        session.start();
+        session.world().load_scene(std::string(scenes::gameplay));
+        for (int i = 0; i < 30; ++i) session.world().run_frame();
+    }
+    static app::SessionOptions options() {
+        app::SessionOptions o;
+        o.assets = app::default_assets();
+        o.echo_log = false;
+        return o;
+    }
+    app::Session session;
+};
+
+Gameplay& gameplay() {
+    static Gameplay* shared = new Gameplay;  // lives as long as the GL driver it is drawn with
+    return *shared;
+}
+
+window::OffscreenRenderer& renderer() {
+    static window::OffscreenRenderer* shared = new window::OffscreenRenderer;
+    return *shared;
+}
+
+// Everything the game does for a frame before GL: the boxes, the view, the UI and the adverts.
+void BM_GameplayDrawLists(benchmark::State& state) {
+    Gameplay& g = gameplay();
+    engine::World& world = g.session.world();
+    std::vector<window::BoxInstance> boxes;
+    window::DrawList ui;
+    window::AdvertOverlay overlay;
+    const auto build = [&] {
+        window::collect_boxes(world, boxes);
+        benchmark::DoNotOptimize(window::camera_view(world, 16.0f / 9.0f));
+        ui.clear();
+        window::collect_canvas(world, {}, ui);
+        window::collect_advert_views(g.session.ads(), ui);
+        overlay.collect(ui);
+    };
+    build();  // warm: the lists reach their size
+    const std::size_t before = bench::heap_allocations();
+    for (auto _ : state) build();
+    bench::report_allocations(state, before);
+    state.counters["boxes"] = static_cast<double>(boxes.size());
+    state.counters["ui_items"] = static_cast<double>(ui.items().size());
+}
+BENCHMARK(BM_GameplayDrawLists)->Unit(benchmark::kMicrosecond);
+
+// The whole frame, to the last pixel: glFinish waits for the driver's rasteriser.
+void BM_GameplayFrameDrawn(benchmark::State& state) {
+    Gameplay& g = gameplay();
+    window::OffscreenRenderer& r = renderer();
+    r.draw_only(g.session.world(), g.session.ads());  // warm: textures, buffers, shaders
+    glFinish();
+    for (auto _ : state) {
+        r.draw_only(g.session.world(), g.session.ads());
+        glFinish();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GameplayFrameDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
