@@ -44,12 +44,14 @@ window::OffscreenRenderer& renderer() {
 void BM_GameplayDrawLists(benchmark::State& state) {
     Gameplay& g = gameplay();
     engine::World& world = g.session.world();
-    std::vector<window::BoxInstance> boxes;
+    window::SceneBoxes boxes;
     window::DrawList ui;
     window::AdvertOverlay overlay;
     const auto build = [&] {
         window::collect_boxes(world, boxes);
-        benchmark::DoNotOptimize(window::camera_view(world, 16.0f / 9.0f));
+        const window::View view = window::camera_view(world, 16.0f / 9.0f);
+        window::sort_translucent(boxes, view.eye);
+        benchmark::DoNotOptimize(view);
         ui.clear();
         window::collect_canvas(world, {}, ui);
         window::collect_advert_views(g.session.ads(), ui);

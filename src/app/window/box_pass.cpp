@@ -107,16 +107,11 @@ BoxPass::BoxPass()
 
     glGenBuffers(1, &instances_);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
-    for (GLuint column = 0; column < 4; ++column) {
-        glEnableVertexAttribArray(2 + column);
-        glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(BoxInstance),
-                              reinterpret_cast<void*>(offsetof(BoxInstance, model) + column * sizeof(glm::vec4)));
-        glVertexAttribDivisor(2 + column, 1);
+    for (GLuint attribute = 2; attribute <= 6; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribDivisor(attribute, 1);
     }
-    glEnableVertexAttribArray(6);
-    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(BoxInstance),
-                          reinterpret_cast<void*>(offsetof(BoxInstance, colour)));
-    glVertexAttribDivisor(6, 1);
+    point_instances(0);
     glBindVertexArray(0);
 }
 
@@ -127,17 +122,29 @@ BoxPass::~BoxPass() {
     glDeleteVertexArrays(1, &vertex_array_);
 }
 
-void BoxPass::draw(const std::vector<BoxInstance>& boxes, const View& view) {
-    if (boxes.empty()) return;
+void BoxPass::point_instances(std::size_t first) {
+    const std::size_t base = first * sizeof(BoxInstance);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(
+            2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(BoxInstance),
+            reinterpret_cast<void*>(base + offsetof(BoxInstance, model) + column * sizeof(glm::vec4)));
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(BoxInstance),
+                          reinterpret_cast<void*>(base + offsetof(BoxInstance, colour)));
+}
+
+void BoxPass::draw(const SceneBoxes& boxes, const View& view) {
+    if (boxes.size() == 0) return;
     glBindVertexArray(vertex_array_);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
-    const auto bytes = static_cast<GLsizeiptr>(boxes.size() * sizeof(BoxInstance));
     if (boxes.size() > capacity_) {
         capacity_ = boxes.size() * 2;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(BoxInstance)), nullptr,
                      GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, boxes.data());
+    const std::size_t opaque = boxes.opaque.size(), translucent = boxes.translucent.size();
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(opaque * sizeof(BoxInstance)), boxes.opaque.data());
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(opaque * sizeof(BoxInstance)),
+                    static_cast<GLsizeiptr>(translucent * sizeof(BoxInstance)), boxes.translucent.data());
 
     glUseProgram(program_.id());
     glUniformMatrix4fv(view_projection_, 1, GL_FALSE, glm::value_ptr(view.view_projection));
@@ -146,7 +153,18 @@ void BoxPass::draw(const std::vector<BoxInstance>& boxes, const View& view) {
     glUniform3fv(sky_, 1, glm::value_ptr(kSkyColour));
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glDrawElementsInstanced(GL_TRIANGLES, 36, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(boxes.size()));
+    point_instances(0);
+    if (opaque > 0) glDrawElementsInstanced(GL_TRIANGLES, 36, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(opaque));
+    if (translucent > 0) {
+        // Seen through, and hiding nothing drawn after them.
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        point_instances(opaque);
+        glDrawElementsInstanced(GL_TRIANGLES, 36, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(translucent));
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
 }

@@ -16,9 +16,12 @@ public:
     BoxPass(const BoxPass&) = delete;
     BoxPass& operator=(const BoxPass&) = delete;
 
-    void draw(const std::vector<BoxInstance>& boxes, const View& view);
+    void draw(const SceneBoxes& boxes, const View& view);
 
 private:
+    // Points the instance attributes at the instance `first` of the buffer.
+    void point_instances(std::size_t first);
+
     GlProgram program_;
     GLint view_projection_, eye_, sun_, sky_;
     GLuint vertex_array_ = 0, cube_ = 0, indices_ = 0, instances_ = 0;

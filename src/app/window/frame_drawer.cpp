@@ -13,7 +13,9 @@ void FrameDrawer::draw(engine::World& world, const admediation::Simulation& ads,
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     collect_boxes(world, box_list_);
-    boxes_.draw(box_list_, camera_view(world, static_cast<float>(width) / static_cast<float>(height)));
+    const View view = camera_view(world, static_cast<float>(width) / static_cast<float>(height));
+    sort_translucent(box_list_, view.eye);
+    boxes_.draw(box_list_, view);
 
     ui_list_.clear();
     collect_canvas(world, pointer, ui_list_);

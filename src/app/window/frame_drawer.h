@@ -28,7 +28,7 @@ private:
     BoxPass boxes_;
     UiPass ui_;
     TextCache texts_;
-    std::vector<BoxInstance> box_list_;
+    SceneBoxes box_list_;
     DrawList ui_list_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/window/scene_boxes.h"
 
+#include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -17,7 +18,7 @@ glm::mat4 local_matrix(const engine::Transform& t) {
     return glm::scale(glm::translate(glm::mat4(1.0f), t.position) * glm::mat4_cast(t.rotation), t.scale);
 }
 
-void collect_from(const engine::GameObject& object, const glm::mat4& parent, std::vector<BoxInstance>& boxes) {
+void collect_from(const engine::GameObject& object, const glm::mat4& parent, SceneBoxes& boxes) {
     if (object.destroyed() || !object.active_self()) return;
     const glm::mat4 model = parent * local_matrix(object.transform());
     for (const auto& component : object.components()) {
@@ -25,7 +26,7 @@ void collect_from(const engine::GameObject& object, const glm::mat4& parent, std
         if (!renderer || !renderer->is_active_and_enabled()) continue;
         if (const engine::Material* material = renderer->material.get()) {
             const engine::Color& c = material->color();
-            boxes.push_back({model, {c.r, c.g, c.b, c.a}});
+            (c.a < 1.0f ? boxes.translucent : boxes.opaque).push_back({model, {c.r, c.g, c.b, c.a}});
         }
     }
     for (const auto& child : object.children()) collect_from(*child, model, boxes);
@@ -51,10 +52,20 @@ constexpr float kDefaultFieldOfView = 60.0f;
 
 }  // namespace
 
-void collect_boxes(engine::World& world, std::vector<BoxInstance>& boxes) {
-    boxes.clear();
+void collect_boxes(engine::World& world, SceneBoxes& boxes) {
+    boxes.opaque.clear();
+    boxes.translucent.clear();
     for (const engine::Scene* scene : {&world.kept_scene(), &world.active_scene()})
         for (const auto& root : scene->roots()) collect_from(*root, glm::mat4(1.0f), boxes);
+}
+
+void sort_translucent(SceneBoxes& boxes, glm::vec3 eye) {
+    const auto distance = [&](const BoxInstance& b) {
+        const glm::vec3 d = glm::vec3(b.model[3]) - eye;
+        return glm::dot(d, d);
+    };
+    std::sort(boxes.translucent.begin(), boxes.translucent.end(),
+              [&](const BoxInstance& a, const BoxInstance& b) { return distance(a) > distance(b); });
 }
 
 View camera_view(engine::World& world, float aspect) {

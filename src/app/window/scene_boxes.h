@@ -17,9 +17,18 @@ struct BoxInstance {
     glm::vec4 colour;
 };
 
-// Refills `boxes` (keeping its memory) with the renderers of objects active in the
+// The boxes of a frame: see-through ones (a material alpha below 1) are drawn after
+// the others, farthest first.
+struct SceneBoxes {
+    std::vector<BoxInstance> opaque, translucent;
+    std::size_t size() const { return opaque.size() + translucent.size(); }
+};
+
+// Refills `boxes` (keeping their memory) with the renderers of objects active in the
 // hierarchy, kept objects first, then the active scene, in file order.
-void collect_boxes(engine::World& world, std::vector<BoxInstance>& boxes);
+void collect_boxes(engine::World& world, SceneBoxes& boxes);
+// Puts the see-through boxes farthest from `eye` first.
+void sort_translucent(SceneBoxes& boxes, glm::vec3 eye);
 
 struct View {
     glm::mat4 view_projection{1.0f};

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/window/canvas_layout.h"
+#include "app/window/scene_boxes.h"
 
 namespace window_test {
 
@@ -41,6 +42,31 @@ void ScreenGame::until_scene(const std::string& scene, int limit) {
 }
 
 window::Picture ScreenGame::shot() { return renderer().draw(world(), session_.ads()); }
+
+void ScreenGame::click(const std::string& path) {
+    const Box b = place_of(world(), path);
+    const glm::vec2 centre{b.x + b.width / 2.0f, b.y + b.height / 2.0f};
+    const window::PointerAt at{centre, centre / glm::vec2(1280.0f, 720.0f)};
+    pointer_.down(world(), session_.ads(), overlay_, at);
+    pointer_.up(world(), at);
+    frames(1);
+}
+
+glm::ivec2 on_screen(engine::World& world, glm::vec3 position) {
+    const glm::vec4 clip = window::camera_view(world, 1280.0f / 720.0f).view_projection * glm::vec4(position, 1.0f);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return {static_cast<int>((ndc.x * 0.5f + 0.5f) * 1280.0f), static_cast<int>((0.5f - ndc.y * 0.5f) * 720.0f)};
+}
+
+double reddish(const window::Picture& picture, const Box& b, int margin) {
+    int hits = 0;
+    for (int y = b.y; y < b.y + b.height; ++y)
+        for (int x = b.x; x < b.x + b.width; ++x) {
+            const auto p = picture.at(x, y);
+            hits += p.r > p.g + margin && p.r > p.b + margin ? 1 : 0;
+        }
+    return static_cast<double>(hits) / (b.width * b.height);
+}
 
 bool near(window::Picture::Rgb p, Rgb e, int tolerance) {
     return std::abs(p.r - e.r) <= tolerance && std::abs(p.g - e.g) <= tolerance && std::abs(p.b - e.b) <= tolerance;

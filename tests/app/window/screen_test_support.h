@@ -1,9 +1,11 @@
 #pragma once
 // A fresh game drawn off screen, and what a test looks for in its pictures.
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 
 #include "app/session.h"
+#include "app/window/pointer_router.h"
 #include "app/window/screenshot.h"
 
 namespace window_test {
@@ -19,9 +21,13 @@ public:
     void until_scene(const std::string& scene, int limit = 600);
     // The current frame at 1280x720.
     window::Picture shot();
+    // A player's press on the UI object at `path`, through the window's pointer; then a frame.
+    void click(const std::string& path);
 
 private:
     app::Session session_;
+    window::PointerRouter pointer_;
+    window::AdvertOverlay overlay_;
 };
 
 struct Rgb {
@@ -39,6 +45,10 @@ double share(const window::Picture& picture, const Box& box, Rgb colour, int tol
 bool near(window::Picture::Rgb pixel, Rgb expected, int tolerance = 24);
 // The share (0..1) of the pixels in the rectangle that are near `colour`.
 double share(const window::Picture& picture, int x, int y, int width, int height, Rgb colour, int tolerance = 40);
+// Where a world position shows in a 1280x720 shot.
+glm::ivec2 on_screen(engine::World& world, glm::vec3 position);
+// The share of the box's pixels whose red stands out from green and blue by `margin`.
+double reddish(const window::Picture& picture, const Box& box, int margin = 50);
 // sRGB 0..255 of a colour given as 0..1 channels in the scene files.
 Rgb rgb(float r, float g, float b);
 

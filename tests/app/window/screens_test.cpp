@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "frontend/scene_names.h"
+#include "garage/customization.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/vehiclekit/vehicle_controller.h"
+#include "platform/vehiclekit/vehicle_kit.h"
 #include "screen_test_support.h"
 
 namespace window_test {
@@ -36,6 +40,85 @@ TEST(Screens, MainMenu) {
     }
     // The cash balance of a new player, in gold.
     EXPECT_GT(share(shot, place_of(world, "Canvas/Wallet/Cash"), kButton), 0.01);
+}
+
+// The second vehicle of the carousel is locked: the lock panel with its price shows
+// over the vehicle itself.
+TEST(Screens, GarageWithALockedVehicleAndItsPrice) {
+    ScreenGame game;
+    game.until_scene(std::string(scenes::garage));
+    game.frames(2);
+    game.click("Canvas/MainMenu/Play");
+    game.click("Canvas/CarSelection/Next");
+    game.frames(30);
+    const window::Picture shot = game.shot();
+    engine::World& world = game.world();
+
+    const Box locked = place_of(world, "Canvas/CarSelection/LockPanel/Locked");
+    EXPECT_GT(share(shot, locked, kWhite), 0.05);
+    const Box price = place_of(world, "Canvas/CarSelection/LockPanel/Price1");
+    EXPECT_GT(share(shot, price, kButton), 0.05);
+    for (const char* button : {"Buy", "WatchAd"}) {
+        SCOPED_TRACE(button);
+        EXPECT_GT(share(shot, place_of(world, std::string("Canvas/CarSelection/LockPanel/") + button), kButtonText),
+                  0.02);
+    }
+    // Above the panel, the vehicle: neither sky nor ground where its body is.
+    const glm::ivec2 body = on_screen(world, Customization::instance->rend->game_object().world_position());
+    ASSERT_TRUE(body.x > 0 && body.x < 1280 && body.y > 0 && body.y < 720);
+    EXPECT_LT(share(shot, body.x - 20, body.y - 10, 40, 20, rgb(0.55f, 0.74f, 0.92f)), 0.2);
+}
+
+// Red paint bought earlier for the first vehicle: its swatch paints the body at once.
+TEST(Screens, PaintShowsOnTheVehicleAtOnce) {
+    ScreenGame game;
+    game.session().prefs().set_int("red11", 1);
+    game.until_scene(std::string(scenes::garage));
+    game.frames(2);
+    game.click("Canvas/MainMenu/Play");
+    game.frames(30);
+    engine::World& world = game.world();
+    const glm::ivec2 body = on_screen(world, Customization::instance->rend->game_object().world_position());
+    const Box around{body.x - 60, body.y - 15, 120, 30};
+    EXPECT_LT(reddish(game.shot(), around), 0.3) << "the first vehicle is not red before it is painted";
+
+    game.click("Canvas/CarSelection/SelectControls/Customize");
+    game.click("Canvas/CarSelection/Customize0/Paint");
+    game.click("Canvas/CarSelection/Colors0/Red");
+    EXPECT_GT(reddish(game.shot(), around), 0.5);
+}
+
+// The level a few seconds in: the player's vehicle from behind, and the HUD with the
+// pause button, the speedometer and the life bar, drawn as full as the life left.
+TEST(Screens, GameplayWithTheHudAndTheLifeBar) {
+    ScreenGame game;
+    game.world().load_scene(std::string(scenes::gameplay));
+    game.frames(20 * 60);
+    const window::Picture shot = game.shot();
+    engine::World& world = game.world();
+
+    const Box pause = place_of(world, "Canvas/Pause");
+    EXPECT_GT(share(shot, pause, kButton), 0.5);
+    EXPECT_GT(share(shot, pause, kButtonText), 0.02);
+    EXPECT_GT(share(shot, place_of(world, "Canvas/Speedometer"), kWhite), 0.03);
+    EXPECT_GT(share(shot, place_of(world, "Canvas/LifeLabel"), kWhite), 0.03);
+
+    const Box bar = place_of(world, "Canvas/LifeBar");
+    const engine::Image& fill = *world.active_scene().find("Canvas/LifeBar/Fill")->get_component<engine::Image>();
+    const engine::Color& green = fill.color;
+    const float left = fill.fill_amount();
+    ASSERT_GT(left, 0.1f);
+    ASSERT_LT(left, 0.9f) << "twenty seconds in, the life bar has drained";
+    const int edge = bar.x + static_cast<int>(bar.width * left);
+    EXPECT_GT(share(shot, bar.x, bar.y, edge - bar.x - 2, bar.height, rgb(green.r, green.g, green.b)), 0.95);
+    EXPECT_GT(share(shot, edge + 2, bar.y, bar.x + bar.width - edge - 2, bar.height, rgb(0.15f, 0.15f, 0.18f)), 0.95);
+
+    // The player's vehicle in the middle, in front of the camera.
+    const auto* vehicle = vehiclekit::VehicleKit::of(world).player_vehicle().get();
+    ASSERT_NE(vehicle, nullptr);
+    const glm::ivec2 car = on_screen(world, vehicle->game_object().world_position() + glm::vec3(0, 1, 0));
+    EXPECT_NEAR(car.x, 640, 200);
+    EXPECT_LT(share(shot, car.x - 30, car.y - 10, 60, 20, rgb(0.55f, 0.74f, 0.92f)), 0.1);
 }
 
 }  // namespace
