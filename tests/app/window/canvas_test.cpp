@@ -120,3 +120,29 @@ TEST_F(Canvas, APressLandsOnTheTopmostWidgetAndTextsLetItThrough) {
 }
 
 }  // namespace
+
+namespace {
+
+// The canvas keeps its shape in any window: one scale, centred, bars on the long side.
+TEST(CanvasPlacement, FitsTheWindowAndMapsPointsBack) {
+    struct Case {
+        int width, height;
+        float scale, offset_x, offset_y;
+    };
+    const Case cases[] = {
+        {1280, 720, 1.0f, 0.0f, 0.0f},   {2560, 1440, 2.0f, 0.0f, 0.0f}, {640, 360, 0.5f, 0.0f, 0.0f},
+        {1600, 720, 1.0f, 160.0f, 0.0f}, {1280, 1024, 1.0f, 0.0f, 152.0f}, {1920, 1200, 1.5f, 0.0f, 60.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        const auto p = window::CanvasPlacement::fit(c.width, c.height);
+        EXPECT_FLOAT_EQ(p.scale, c.scale);
+        EXPECT_FLOAT_EQ(p.offset.x, c.offset_x);
+        EXPECT_FLOAT_EQ(p.offset.y, c.offset_y);
+        const glm::vec2 corner = p.to_canvas({c.width - c.offset_x, c.height - c.offset_y});
+        EXPECT_FLOAT_EQ(corner.x, 1280.0f);
+        EXPECT_FLOAT_EQ(corner.y, 720.0f);
+    }
+}
+
+}  // namespace
