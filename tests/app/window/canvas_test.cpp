@@ -130,7 +130,7 @@ TEST(CanvasPlacement, FitsTheWindowAndMapsPointsBack) {
         float scale, offset_x, offset_y;
     };
     const Case cases[] = {
-        {1280, 720, 1.0f, 0.0f, 0.0f},   {2560, 1440, 2.0f, 0.0f, 0.0f}, {640, 360, 0.5f, 0.0f, 0.0f},
+        {1280, 720, 1.0f, 0.0f, 0.0f},   {2560, 1440, 2.0f, 0.0f, 0.0f},   {640, 360, 0.5f, 0.0f, 0.0f},
         {1600, 720, 1.0f, 160.0f, 0.0f}, {1280, 1024, 1.0f, 0.0f, 152.0f}, {1920, 1200, 1.5f, 0.0f, 60.0f},
     };
     for (const Case& c : cases) {
