@@ -66,16 +66,22 @@ void BM_GameplayDrawLists(benchmark::State& state) {
 }
 BENCHMARK(BM_GameplayDrawLists)->Unit(benchmark::kMicrosecond);
 
-// The whole frame, to the last pixel: glFinish waits for the driver's rasteriser.
+// One frame to its last pixel: glFinish waits for the driver's rasteriser. Out of line,
+// so that `valgrind --tool=callgrind --toggle-collect='*draw_whole_frame*'` counts the
+// instructions of the timed frames only, the game's and the driver's apart.
+[[gnu::noinline]] void draw_whole_frame(window::OffscreenRenderer& r, Gameplay& g) {
+    r.draw_only(g.session.world(), g.session.ads());
+    glFinish();
+}
+
 void BM_GameplayFrameDrawn(benchmark::State& state) {
     Gameplay& g = gameplay();
     window::OffscreenRenderer& r = renderer();
-    r.draw_only(g.session.world(), g.session.ads());  // warm: textures, buffers, shaders
-    glFinish();
-    for (auto _ : state) {
+    for (int i = 0; i < 3; ++i) {  // warm: textures, buffers, and the driver's compiled shaders
         r.draw_only(g.session.world(), g.session.ads());
         glFinish();
     }
+    for (auto _ : state) draw_whole_frame(r, g);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GameplayFrameDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
