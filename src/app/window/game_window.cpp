@@ -7,6 +7,7 @@
 
 #include "app/session.h"
 #include "app/window/autoplay.h"
+#include "app/window/back_button.h"
 #include "app/window/devices.h"
 #include "app/window/frame_drawer.h"
 #include "app/window/gl_window.h"
@@ -34,6 +35,7 @@ public:
 
 private:
     void handle(const SDL_Event& event);
+    void go_back();
     void set_focus(bool focused);
     PointerAt pointer_at(int x, int y) const;
     CanvasPlacement window_placement() const;
@@ -73,6 +75,16 @@ void Player::set_focus(bool focused) {
         sound_.pause();
 }
 
+// The back key closes a covering advert (early: no reward), else presses the screen's
+// back, close or pause button. The game sees the key as well.
+void Player::go_back() {
+    if (overlay_.showing()) {
+        overlay_.close(session_.ads());
+        return;
+    }
+    if (engine::Button* button = back_button(session_.world())) button->press();
+}
+
 void Player::handle(const SDL_Event& e) {
     engine::World& world = session_.world();
     switch (e.type) {
@@ -90,6 +102,7 @@ void Player::handle(const SDL_Event& e) {
                 if (!e.key.repeat) window_.toggle_fullscreen();
                 return;
             }
+            if (key_for(e.key.keysym.sym) == engine::Key::Escape && !e.key.repeat) go_back();
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT)
