@@ -50,7 +50,7 @@ void BM_GameplayDrawLists(benchmark::State& state) {
     const auto build = [&] {
         window::collect_boxes(world, boxes);
         const window::View view = window::camera_view(world, 16.0f / 9.0f);
-        window::sort_translucent(boxes, view.eye);
+        window::sort_for_view(boxes, view.eye);
         benchmark::DoNotOptimize(view);
         ui.clear();
         window::collect_canvas(world, {}, ui);

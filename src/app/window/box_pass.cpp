@@ -152,6 +152,7 @@ void BoxPass::draw(const SceneBoxes& boxes, const View& view) {
     glUniform3fv(sun_, 1, glm::value_ptr(kTowardsSun));
     glUniform3fv(sky_, 1, glm::value_ptr(kSkyColour));
     glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);  // the cube's faces wind counter-clockwise seen from outside
     glDisable(GL_BLEND);
     point_instances(0);
     if (opaque > 0) glDrawElementsInstanced(GL_TRIANGLES, 36, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(opaque));
@@ -165,6 +166,7 @@ void BoxPass::draw(const SceneBoxes& boxes, const View& view) {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+    glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
 }

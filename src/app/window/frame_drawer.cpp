@@ -14,7 +14,7 @@ void FrameDrawer::draw(engine::World& world, const admediation::Simulation& ads,
 
     collect_boxes(world, box_list_);
     const View view = camera_view(world, static_cast<float>(width) / static_cast<float>(height));
-    sort_translucent(box_list_, view.eye);
+    sort_for_view(box_list_, view.eye);
     boxes_.draw(box_list_, view);
 
     ui_list_.clear();

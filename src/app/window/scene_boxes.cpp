@@ -59,11 +59,13 @@ void collect_boxes(engine::World& world, SceneBoxes& boxes) {
         for (const auto& root : scene->roots()) collect_from(*root, glm::mat4(1.0f), boxes);
 }
 
-void sort_translucent(SceneBoxes& boxes, glm::vec3 eye) {
+void sort_for_view(SceneBoxes& boxes, glm::vec3 eye) {
     const auto distance = [&](const BoxInstance& b) {
         const glm::vec3 d = glm::vec3(b.model[3]) - eye;
         return glm::dot(d, d);
     };
+    std::sort(boxes.opaque.begin(), boxes.opaque.end(),
+              [&](const BoxInstance& a, const BoxInstance& b) { return distance(a) < distance(b); });
     std::sort(boxes.translucent.begin(), boxes.translucent.end(),
               [&](const BoxInstance& a, const BoxInstance& b) { return distance(a) > distance(b); });
 }

@@ -27,8 +27,10 @@ struct SceneBoxes {
 // Refills `boxes` (keeping their memory) with the renderers of objects active in the
 // hierarchy, kept objects first, then the active scene, in file order.
 void collect_boxes(engine::World& world, SceneBoxes& boxes);
-// Puts the see-through boxes farthest from `eye` first.
-void sort_translucent(SceneBoxes& boxes, glm::vec3 eye);
+// Orders the boxes for drawing from `eye`: the solid ones nearest first, so the
+// depth test spares the pixels they hide; the see-through ones farthest first, so
+// they blend over what is behind them.
+void sort_for_view(SceneBoxes& boxes, glm::vec3 eye);
 
 struct View {
     glm::mat4 view_projection{1.0f};
