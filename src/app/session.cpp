@@ -1,5 +1,8 @@
 #include "app/session.h"
 
+#include <chrono>
+#include <ostream>
+
 #include "app/game_types.h"
 #include "frontend/scene_names.h"
 #include "platform/engine/type_registry.h"
@@ -30,6 +33,7 @@ Session::Session(const SessionOptions& options) : memory_(std::make_shared<engin
     engine::Settings settings = engine::Settings::load(assets_->settings_file());
     prefs_ = options.prefs_file ? prefs::PrefStore::open(*options.prefs_file) : prefs::PrefStore::in_memory();
     if (prefs_->notice()) log_.warning(*prefs_->notice());
+    if (prefs_->warning()) log_.warning(*prefs_->warning());
     ads_ = std::make_unique<admediation::Simulation>(
         [this] { return clock_ ? clock_->real_time : 0.0; },
         [this](std::exception_ptr fault) {
@@ -62,5 +66,23 @@ Session::~Session() {
 }
 
 void Session::start() { world_->load_scene(std::string(scenes::splash)); }
+
+bool Session::save_before_exit(std::ostream& err) {
+    // Long enough for another process to finish a write, short enough not to hold up quitting.
+    constexpr std::chrono::milliseconds lock_wait{500};
+    const std::size_t failed = world_->failed_commits();
+    prefs_->set_lock_wait(lock_wait);
+    try {
+        prefs_->commit();
+    } catch (const std::exception& e) {
+        std::string keys;
+        for (const auto& key : prefs_->pending_keys()) keys += (keys.empty() ? "" : ", ") + key;
+        log_.error("saving progress failed " + std::to_string(failed + 1) + " times, the last at exit: " + e.what());
+        err << "boulevard: " << e.what() << "\nboulevard: progress not saved: " << keys << '\n';
+        return false;
+    }
+    if (failed > 0) log_.info("saving progress worked at exit, after " + std::to_string(failed) + " failed tries");
+    return true;
+}
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // One run of the game: assets, log, saved progress and the world, started
 // at the splash scene as on a phone.
 #include <filesystem>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,9 @@ public:
 
     // Opens the splash scene: frame 0.
     void start();
+    // The last chance for writes that could not be saved yet: one more try, waiting a little for
+    // another process's lock. False, after saying on ERR which keys were not saved, when that fails.
+    bool save_before_exit(std::ostream& err);
 
     engine::World& world() { return *world_; }
     engine::AssetLibrary& assets() { return *assets_; }

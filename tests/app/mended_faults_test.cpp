@@ -1,9 +1,12 @@
 // Hostile input and faults that once crashed, hung, lost data or passed in silence: each row
 // gives the input and the message the game must answer with now.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -12,6 +15,7 @@
 #include "app/scenario/runner.h"
 #include "app/session.h"
 #include "app_files.h"
+#include "platform/prefs/pref_store.h"
 
 namespace {
 
@@ -21,7 +25,7 @@ namespace fs = std::filesystem;
 
 struct Outcome {
     int status;
-    std::string err;
+    std::string err;  // and what went to standard output, after it
 };
 
 Outcome check(const fs::path& assets) {
@@ -30,13 +34,41 @@ Outcome check(const fs::path& assets) {
     return {status, err.str()};
 }
 
-Outcome run(const fs::path& assets, const fs::path& script) {
+Outcome run(const fs::path& assets, const fs::path& script, std::optional<fs::path> prefs = std::nullopt) {
     scenario::RunOptions options;
     options.assets = assets;
     options.quiet = true;
+    options.prefs_file = std::move(prefs);
     std::ostringstream out, err;
     const int status = scenario::run_scripts(options, {script.string()}, out, err);
-    return {status, err.str()};
+    return {status, err.str() + out.str()};
+}
+
+// A SQLite connection of "another process" (SQLite keeps the locks of connections apart
+// within one process too).
+class OtherConnection {
+public:
+    explicit OtherConnection(const fs::path& file) { sqlite3_open(file.c_str(), &db_); }
+    ~OtherConnection() { sqlite3_close(db_); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+    void exec(const char* sql) { ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+void store_cash(const fs::path& store, int cash) {
+    const auto prefs = prefs::PrefStore::open(store);
+    prefs->set_int("cash", cash);
+    prefs->commit();
+}
+
+// Overwrites the page that roots the table, as a failing disk would.
+void damage(const fs::path& store) {
+    std::fstream file(store, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(4096);
+    file << std::string(4096, '\x5a');
 }
 
 // Writes prefabs/chain/pN.json, each holding two instances of the next, the last a lone object.
@@ -176,6 +208,65 @@ const Fault kFaults[] = {
          return check(a);
      },
      1, R"(settings\.json: a NUL byte at line [0-9]+, column [0-9]+)"},
+    {"a store locked by another process past the end of the run",
+     [](const Folder& f, const fs::path& a) {
+         const fs::path store = f.path() / "prefs.sqlite3";
+         app::Session session({a, store, 60.0, false, std::nullopt});
+         session.start();
+         OtherConnection other(store);
+         other.exec("BEGIN EXCLUSIVE");
+         session.prefs().set_int("cash", 5);
+         for (int i = 0; i < 3; ++i) session.world().run_frame();
+         std::ostringstream err;
+         return Outcome{session.save_before_exit(err) ? 0 : 1, err.str()};
+     },
+     1,
+     R"(boulevard: saved progress '.*prefs\.sqlite3': cannot save to it: database is locked\nboulevard: progress not saved: cash\n)"},
+    {"another program's SQLite file as the store",
+     [](const Folder& f, const fs::path& a) {
+         const fs::path store = f.path() / "other.db";
+         OtherConnection(store).exec("CREATE TABLE scores (name TEXT, points INTEGER)");
+         return run(a, f.write("start.scn", "expect scene \"splash\"\n"), store);
+     },
+     1,
+     R"(^boulevard: saved progress '.*other\.db': is a database of another program \(tables: scores\), not saved progress; not touching it\n$)"},
+    {"a wait past the maximum",
+     [](const Folder& f, const fs::path& a) { return run(a, f.write("w.scn", "wait 100000000000000000000\n")); }, 2,
+     R"(w\.scn:1: at most 86400 seconds in one wait, found 1e\+20)"},
+    {"a frame count past the maximum",
+     [](const Folder& f, const fs::path& a) { return run(a, f.write("f.scn", "frames 100000001\n")); }, 2,
+     R"(f\.scn:1: at most 100000000 frames in one command, found 100000001)"},
+    {"dump prefs of a NUL byte, a line break and invalid UTF-8",
+     [](const Folder& f, const fs::path& a) {
+         return run(a, f.write("d.scn", "set pref k string \"a\\x00b\\x0a\xc3\xa9\\xff\"\ndump prefs\n"));
+     },
+     0, R"(^k string "a\\x00b\\x0aé\\xff"\n$)"},
+    {"a script that starts with a byte-order mark",
+     [](const Folder& f, const fs::path& a) {
+         return run(a, f.write("bom.scn",
+                               "\xef\xbb\xbf"
+                               "expect scene \"splash\"\n"));
+     },
+     0, "^$"},
+    {"a damaged store with a good copy beside it",
+     [](const Folder& f, const fs::path& a) {
+         const fs::path store = f.path() / "prefs.sqlite3";
+         store_cash(store, 250);
+         prefs::PrefStore::open(store);  // a launch that finds it sound keeps the copy
+         damage(store);
+         return run(a, f.write("cash.scn", "expect pref cash int 250\n"), store);
+     },
+     0,
+     R"(^boulevard: Saved progress '.*' was damaged \(.*\); moved it to '.*\.damaged-.*' and went back to the last good copy, '.*prefs\.sqlite3\.bak'\.\n$)"},
+    {"a damaged store with no good copy, run --quiet",
+     [](const Folder& f, const fs::path& a) {
+         const fs::path store = f.path() / "prefs.sqlite3";
+         store_cash(store, 250);
+         fs::remove(store.string() + ".bak");
+         damage(store);
+         return run(a, f.write("cash.scn", "expect pref cash absent\n"), store);
+     },
+     0, R"(^boulevard: Saved progress '.*' was damaged \(.*\); moved it to '.*' and started fresh\.\n$)"},
 };
 
 class MendedFault : public ::testing::TestWithParam<Fault> {};
@@ -186,6 +277,31 @@ TEST_P(MendedFault, IsRefusedWithAMessage) {
     const Outcome o = fault.act(folder, folder.copy_assets("assets"));
     EXPECT_EQ(o.status, fault.status);
     EXPECT_TRUE(std::regex_search(o.err, std::regex(fault.message))) << o.err;
+}
+
+TEST(MendedFault, SavingThatKeepsFailingIsLoggedOnceAndAgainWhenItWorks) {
+    Folder folder;
+    const fs::path store = folder.path() / "prefs.sqlite3";
+    const fs::path log = folder.path() / "log.txt";
+    app::Session session({app::default_assets(), store, 60.0, false, log});
+    session.start();
+    auto other = std::make_unique<OtherConnection>(store);
+    other->exec("BEGIN EXCLUSIVE");
+    session.prefs().set_int("cash", 5);
+    for (int i = 0; i < 100; ++i) session.world().run_frame();
+    other.reset();
+    session.world().run_frame();
+    std::ostringstream err;
+    EXPECT_TRUE(session.save_before_exit(err)) << err.str();
+
+    const std::string text = app_test::read_text(log);
+    std::size_t failures = 0;
+    for (auto at = text.find("saving progress failed"); at != std::string::npos;
+         at = text.find("saving progress failed", at + 1))
+        ++failures;
+    EXPECT_EQ(failures, 1u) << text;
+    EXPECT_NE(text.find("info: saving progress works again, after 100 failed tries"), std::string::npos) << text;
+    EXPECT_EQ(prefs::PrefStore::open(store)->get_int("cash"), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, MendedFault, ::testing::ValuesIn(kFaults), [](const auto& info) {

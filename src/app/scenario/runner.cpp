@@ -15,7 +15,7 @@ void Runner::frames(long n) {
         if (!world().run_frame(1.0 / fps())) break;
 }
 
-void Runner::clear_log() { log_start_ = session_.log_lines().lines().size(); }
+void Runner::clear_log() { log_start_ = session_.log_lines().written(); }
 
 namespace {
 
@@ -26,6 +26,26 @@ bool start_game(app::Session& session, std::ostream& err) {
     } catch (const std::exception& e) {
         err << "boulevard: " << e.what() << '\n';
         return false;
+    }
+}
+
+// The exit status of one script on its game.
+int play_script(const Script& script, app::Session& session, std::ostream& out, std::ostream& err) {
+    Runner runner(session, out);
+    // The ad manager makes its first SDK calls as the splash opens, before any command:
+    // the network settings that open the script are made before that.
+    const auto& commands = script.commands;
+    const auto game_start = std::ranges::find_if_not(commands, &Command::sets_network);
+    for (auto command = commands.begin();; ++command) {
+        if (command == game_start && !start_game(session, err)) return 1;
+        if (command == commands.end()) return 0;
+        try {
+            command->run(runner);
+        } catch (const std::exception& e) {
+            // A Failure, or an engine error such as a broken scene file met by `load`.
+            err << script.name << ':' << command->line << ": " << e.what() << '\n';
+            return 1;
+        }
     }
 }
 
@@ -53,22 +73,12 @@ int run_scripts(const RunOptions& options, const std::vector<std::string>& scrip
             err << "boulevard: " << e.what() << '\n';
             return 1;
         }
-        Runner runner(*session, out);
-        // The ad manager makes its first SDK calls as the splash opens, before any command:
-        // the network settings that open the script are made before that.
-        const auto& commands = script.commands;
-        const auto game_start = std::ranges::find_if_not(commands, &Command::sets_network);
-        for (auto command = commands.begin();; ++command) {
-            if (command == game_start && !start_game(*session, err)) return 1;
-            if (command == commands.end()) break;
-            try {
-                command->run(runner);
-            } catch (const std::exception& e) {
-                // A Failure, or an engine error such as a broken scene file met by `load`.
-                err << script.name << ':' << command->line << ": " << e.what() << '\n';
-                return 1;
-            }
-        }
+        // Said even when the log is not shown: the player's progress went back or was lost.
+        if (options.quiet && session->prefs().notice()) err << "boulevard: " << *session->prefs().notice() << '\n';
+        const int status = play_script(script, *session, out, err);
+        const bool saved = session->save_before_exit(err);
+        if (status != 0) return status;
+        if (!saved) return 1;
     }
     return 0;
 }

@@ -105,8 +105,14 @@ void World::commit_prefs() {
     try {
         prefs_->commit();
     } catch (const std::exception& e) {
-        // The writes stay pending; the next commit tries again.
-        log_->error(std::string("saving progress failed: ") + e.what());
+        // The writes stay pending; the next commit tries again. One line, not one a frame.
+        if (failed_commits_++ == 0)
+            log_->error(std::string("saving progress failed: ") + e.what() + "; trying again every frame");
+        return;
+    }
+    if (failed_commits_ > 0) {
+        log_->info("saving progress works again, after " + std::to_string(failed_commits_) + " failed tries");
+        failed_commits_ = 0;
     }
 }
 

@@ -141,7 +141,11 @@ public:
     void remove_event_source(EventSource& source);
 
     // Commits preference writes now (also done at the end of every frame and before a scene change).
+    // Writes that fail stay pending for the next try; the failure is logged once, and once more
+    // when saving works again.
     void commit_prefs();
+    // Commits that failed since the last one that worked.
+    std::size_t failed_commits() const { return failed_commits_; }
 
 private:
     friend class GameObject;
@@ -197,6 +201,7 @@ private:
     Physics physics_;
     Clock clock_;
     std::function<bool()> frame_gate_;
+    std::size_t failed_commits_ = 0;
     std::vector<EventSource*> event_sources_;
     // Declared before the scenes, so a service outlives every component that may use it.
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;

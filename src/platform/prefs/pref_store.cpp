@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
 
+#include "platform/prefs/good_copy.h"
 #include "platform/prefs/move_aside.h"
 #include "platform/prefs/sqlite_file.h"
 
@@ -58,17 +60,27 @@ std::unique_ptr<PrefStore> PrefStore::in_memory() {
 
 std::unique_ptr<PrefStore> PrefStore::open(const fs::path& file) {
     prepare_directory(file);
-    std::optional<std::string> notice;
+    const fs::path good_copy = detail::good_copy_of(file);
+    std::optional<std::string> notice, warning;
     OpenedFile opened;
     try {
         opened = open_file(file);
+        // Once a launch, while the store is known to be sound; a copy that cannot be kept loses nothing yet.
+        try {
+            opened.file->copy_to(good_copy);
+        } catch (const StoreError& e) {
+            warning = e.what();
+        }
     } catch (const detail::StoreDamaged& damage) {
         const fs::path aside = detail::move_aside(file);
+        const bool restored = detail::restore_good_copy(good_copy, file);
         notice = "Saved progress '" + file.string() + "' was damaged (" + damage.reason() + "); moved it to '" +
-                 aside.string() + "' and started fresh.";
+                 aside.string() + "' and " +
+                 (restored ? "went back to the last good copy, '" + good_copy.string() + "'." : "started fresh.");
         opened = open_file(file);
     }
     auto store = std::unique_ptr<PrefStore>(new PrefStore(std::move(opened.file), file, std::move(notice)));
+    store->warning_ = std::move(warning);
     for (auto& [key, value] : opened.rows) store->slots_.emplace(std::move(key), Slot{std::move(value)});
     return store;
 }
@@ -123,6 +135,17 @@ void PrefStore::commit() {
     pending_.clear();
 }
 
+std::vector<std::string> PrefStore::pending_keys() const {
+    std::vector<std::string> keys;
+    for (const auto& slot : pending_) keys.push_back(slot->first);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+void PrefStore::set_lock_wait(std::chrono::milliseconds wait) {
+    if (file_ != nullptr) file_->set_lock_wait(wait);
+}
+
 std::vector<Entry> PrefStore::entries() const {
     std::vector<Entry> result;
     result.reserve(slots_.size());
@@ -132,6 +155,8 @@ std::vector<Entry> PrefStore::entries() const {
 }
 
 const std::optional<std::string>& PrefStore::notice() const { return notice_; }
+
+const std::optional<std::string>& PrefStore::warning() const { return warning_; }
 
 const fs::path& PrefStore::location() const { return location_; }
 

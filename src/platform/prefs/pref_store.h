@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -41,8 +42,10 @@ struct Entry {
 class PrefStore {
 public:
     static std::unique_ptr<PrefStore> in_memory();
-    // Creates the directories and the file when missing. A damaged file is moved aside and the
-    // store starts fresh (see notice()); a file that cannot be created or written throws StoreError.
+    // Creates the directories and the file when missing. A sound store is copied beside itself
+    // ("prefs.sqlite3.bak"); a damaged one is moved aside and the store starts from that copy, or
+    // fresh without one (see notice()). A file that cannot be created or written, or a database
+    // of another program, throws StoreError.
     static std::unique_ptr<PrefStore> open(const std::filesystem::path& file);
     // $XDG_DATA_HOME/boulevard/prefs.sqlite3, else ~/.local/share/boulevard/prefs.sqlite3.
     static std::filesystem::path default_location();
@@ -66,10 +69,18 @@ public:
     // StoreError and keeps those writes, so the next commit tries them again.
     void commit();
 
+    // Keys set since the last successful commit, sorted.
+    std::vector<std::string> pending_keys() const;
+    // How long a commit waits for another process to release the store; by default not at all,
+    // so that a frame never stalls.
+    void set_lock_wait(std::chrono::milliseconds wait);
+
     // Every key, sorted by key.
     std::vector<Entry> entries() const;
     // Set when a damaged store was moved aside at open.
     const std::optional<std::string>& notice() const;
+    // Set when the good copy could not be kept; the store itself is fine.
+    const std::optional<std::string>& warning() const;
     // Empty for an in-memory store.
     const std::filesystem::path& location() const;
 
@@ -92,6 +103,7 @@ private:
     std::unique_ptr<detail::SqliteFile> file_;
     std::filesystem::path location_;
     std::optional<std::string> notice_;
+    std::optional<std::string> warning_;
 };
 
 }  // namespace prefs

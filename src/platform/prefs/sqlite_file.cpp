@@ -15,14 +15,23 @@ namespace {
 
 // The value column has no declared type, so SQLite keeps each value exactly as bound. Floats
 // go in as their 32-bit pattern: a REAL column would turn -0.0 into 0 and NaN into NULL.
-constexpr const char* schema_sql =
-    "BEGIN IMMEDIATE;"
-    "CREATE TABLE IF NOT EXISTS prefs ("
-    "  key TEXT PRIMARY KEY NOT NULL,"
-    "  type INTEGER NOT NULL,"
-    "  value NOT NULL"
-    ") WITHOUT ROWID;"
-    "COMMIT;";
+// The mark in the file's header that says it is one of our stores ("Blvd"), and the version of
+// the table below; a store from before the mark has the table and no mark.
+constexpr std::int64_t application_id = 0x426c7664;
+constexpr std::int64_t schema_version = 1;
+
+std::string schema_sql() {
+    return "BEGIN IMMEDIATE;"
+           "CREATE TABLE IF NOT EXISTS prefs ("
+           "  key TEXT PRIMARY KEY NOT NULL,"
+           "  type INTEGER NOT NULL,"
+           "  value NOT NULL"
+           ") WITHOUT ROWID;"
+           "PRAGMA application_id = " +
+           std::to_string(application_id) + ";PRAGMA user_version = " + std::to_string(schema_version) +
+           ";"
+           "COMMIT;";
+}
 
 constexpr std::string_view upsert_sql =
     "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
@@ -112,6 +121,8 @@ SqliteFile::SqliteFile(const std::filesystem::path& file) : path_(file.string())
     if (const std::string verdict = one_line(first_text_result("PRAGMA integrity_check(1)", "check it"));
         verdict != "ok")
         throw StoreDamaged(describe("failed its integrity check: " + verdict), verdict);
+    // Before anything is written: another program's database is left exactly as it is.
+    refuse_unless_ours();
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     // WAL with synchronous=NORMAL: a commit survives a crash of the game and waits for no fsync.
@@ -119,12 +130,69 @@ SqliteFile::SqliteFile(const std::filesystem::path& file) : path_(file.string())
         throw StoreError(describe("cannot switch it to WAL mode"));
     run_script("PRAGMA synchronous = NORMAL", "set its sync mode");
     // Takes the write lock even when the table exists, so a store we may not write fails here.
-    run_script(schema_sql, "write to it");
+    run_script(schema_sql().c_str(), "write to it");
 
     begin_ = prepare("BEGIN IMMEDIATE", "prepare saving");
     commit_ = prepare("COMMIT", "prepare saving");
     rollback_ = prepare("ROLLBACK", "prepare saving");
     upsert_ = prepare(upsert_sql, "prepare saving");
+}
+
+void SqliteFile::refuse_unless_ours() {
+    const std::int64_t id = first_integer_result("PRAGMA application_id", "check it");
+    const std::int64_t version = first_integer_result("PRAGMA user_version", "check it");
+    if (id == application_id) {
+        if (version > schema_version)
+            throw StoreError(describe("was written by a newer version of the game (store version " +
+                                      std::to_string(version) + "); not touching it"));
+        return;
+    }
+    std::vector<std::string> tables;
+    const Statement list = prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", "check it");
+    while (sqlite3_step(list.get()) == SQLITE_ROW) tables.push_back(column_string(list.get(), 0));
+    const bool empty = tables.empty() && id == 0;
+    const bool unmarked_store = tables == std::vector<std::string>{"prefs"} && id == 0 && version == 0;
+    if (empty || unmarked_store) return;
+    std::string names;
+    for (const auto& t : tables) names += (names.empty() ? "" : ", ") + t;
+    throw StoreError(describe("is a database of another program (" +
+                              (tables.empty() ? std::string("no tables") : "tables: " + names) +
+                              "), not saved progress; not touching it"));
+}
+
+void SqliteFile::copy_to(const std::filesystem::path& copy) {
+    std::filesystem::path partial = copy;
+    partial += ".partial";
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+    {
+        sqlite3* target = nullptr;
+        const int opened =
+            sqlite3_open_v2(partial.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const std::unique_ptr<sqlite3, CloseDb> owned(target);
+        if (opened != SQLITE_OK)
+            throw StoreError(describe("cannot keep a copy at '" + partial.string() + "': " + sqlite3_errmsg(target)));
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", db_.get(), "main");
+        const bool whole = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        const int finished = sqlite3_backup_finish(backup);
+        if (!whole || finished != SQLITE_OK) {
+            const std::string reason = sqlite3_errmsg(target);
+            std::filesystem::remove(partial, ignored);
+            throw StoreError(describe("cannot keep a copy at '" + copy.string() + "': " + reason));
+        }
+        // A plain rollback-journal file: the copy is read alone, without -wal or -shm files.
+        sqlite3_exec(target, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    }
+    std::error_code error;
+    std::filesystem::rename(partial, copy, error);
+    if (error) {
+        std::filesystem::remove(partial, ignored);
+        throw StoreError(describe("cannot keep a copy at '" + copy.string() + "': " + error.message()));
+    }
+}
+
+void SqliteFile::set_lock_wait(std::chrono::milliseconds wait) {
+    sqlite3_busy_timeout(db_.get(), static_cast<int>(wait.count()));
 }
 
 std::vector<std::pair<std::string, Value>> SqliteFile::read_all() {
@@ -199,6 +267,13 @@ std::string SqliteFile::first_text_result(std::string_view sql, std::string_view
     const int code = sqlite3_step(statement.get());
     if (code != SQLITE_ROW) fail(code, doing);
     return column_string(statement.get(), 0);
+}
+
+std::int64_t SqliteFile::first_integer_result(std::string_view sql, std::string_view doing) {
+    const Statement statement = prepare(sql, doing);
+    const int code = sqlite3_step(statement.get());
+    if (code != SQLITE_ROW) fail(code, doing);
+    return sqlite3_column_int64(statement.get(), 0);
 }
 
 std::string SqliteFile::describe(std::string_view what) const {

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +33,11 @@ public:
     explicit SqliteFile(const std::filesystem::path& file);
 
     std::vector<std::pair<std::string, Value>> read_all();
+    // Copies the store to COPY with SQLite's online backup, replacing COPY only once the copy is
+    // whole. Throws StoreError.
+    void copy_to(const std::filesystem::path& copy);
+    // How long a write waits for another connection's lock before it fails.
+    void set_lock_wait(std::chrono::milliseconds wait);
 
     // Rolls back on destruction unless commit() succeeded.
     class Transaction {
@@ -61,6 +68,9 @@ private:
     void run(sqlite3_stmt* statement, std::string_view doing);
     void run_script(const char* sql, std::string_view doing);
     std::string first_text_result(std::string_view sql, std::string_view doing);
+    std::int64_t first_integer_result(std::string_view sql, std::string_view doing);
+    // Throws StoreError for a database that is neither empty nor one of our stores.
+    void refuse_unless_ours();
     std::string describe(std::string_view what) const;
     [[noreturn]] void fail(int code, std::string_view doing) const;
 
