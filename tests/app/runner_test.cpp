@@ -55,7 +55,7 @@ TEST(RunScripts, RefusesAScriptItCannotUnderstandBeforeAnyFrameRuns) {
         {"frames 2.5", R"(expected a whole number (0 or more) for the number of frames, found "2.5")"},
         {"set pref cash int 3000000000", R"(expected a whole number for the value, found "3000000000")"},
         {"expect scene \"splash", "unterminated string"},
-        {R"(expect scene "spl\ash")", R"(in a string, a backslash must be followed by " or \)"},
+        {R"(expect scene "spl\ash")", R"(in a string, a backslash must be followed by ", \ or x and two hex digits)"},
         {"frames 1 2", R"(unexpected "2" at the end of the command)"},
         {"expect value SplashManager.slider", "missing the value"},
     };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/scenario/command_families.h"
+#include "app/scenario/format.h"
 #include "app/scenario/runner.h"
 #include "app/scenario/show.h"
 #include "platform/engine/input.h"
@@ -16,7 +17,7 @@ namespace scenario {
 namespace {
 
 Action frames_command(Args& a) {
-    const long n = a.whole("the number of frames");
+    const long n = a.frame_count("the number of frames");
     a.end();
     return [n](Runner& r) { r.frames(n); };
 }
@@ -24,6 +25,9 @@ Action frames_command(Args& a) {
 Action wait_command(Args& a) {
     const double seconds = a.number("the seconds to wait");
     if (seconds < 0) throw ScriptError("cannot wait a negative time");
+    if (seconds > kMaxWaitSeconds)
+        throw ScriptError("at most " + format_number(kMaxWaitSeconds) + " seconds in one wait, found " +
+                          format_number(seconds));
     a.end();
     return [seconds](Runner& r) { r.frames(static_cast<long>(std::ceil(seconds * r.fps() - 1e-9))); };
 }
@@ -156,7 +160,7 @@ Action pointer_command(Args& a) {
 Action drag_command(Args& a) {
     const float x0 = static_cast<float>(a.number("X0")), y0 = static_cast<float>(a.number("Y0"));
     const float x1 = static_cast<float>(a.number("X1")), y1 = static_cast<float>(a.number("Y1"));
-    const long frames = a.whole("FRAMES");
+    const long frames = a.frame_count("FRAMES");
     if (frames < 2) throw ScriptError("a drag takes at least 2 frames");
     a.end();
     return [=](Runner& r) {

@@ -37,6 +37,14 @@ long Args::whole(const char* what, long min) {
     return std::stol(w.text);
 }
 
+long Args::frame_count(const char* what, long min) {
+    const long n = whole(what, min);
+    if (n > kMaxFrames)
+        throw ScriptError("at most " + std::to_string(kMaxFrames) + " frames in one command, found " +
+                          std::to_string(n));
+    return n;
+}
+
 bool Args::boolean(const char* what) {
     const std::string t = text(what);
     if (t == "true") return true;

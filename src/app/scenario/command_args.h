@@ -28,6 +28,8 @@ public:
     std::string text(const char* what) { return word(what).text; }
     double number(const char* what);
     long whole(const char* what, long min = 0);
+    // A whole number of frames from MIN up to kMaxFrames.
+    long frame_count(const char* what, long min = 0);
     bool boolean(const char* what);
     std::string choice(const char* what, std::initializer_list<const char*> options);
     void end();
@@ -36,6 +38,11 @@ private:
     const std::vector<Word>& words_;
     std::size_t next_;
 };
+
+// The most frames one command may run, and the longest wait: far past any test, and short of
+// tying a machine up for days (a wait of a day at 1000 frames a second stays within the frames).
+inline constexpr long kMaxFrames = 100'000'000;
+inline constexpr double kMaxWaitSeconds = 86'400;
 
 // How far apart two numbers may be and still count as equal.
 inline constexpr double kTolerance = 1e-4;

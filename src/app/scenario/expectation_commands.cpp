@@ -1,4 +1,5 @@
 // `expect ...`: every check a script can make of the running game.
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
@@ -21,10 +22,10 @@ namespace scenario {
 namespace {
 
 std::size_t count_log(Runner& r, const std::string& line) {
-    const auto& lines = r.session().log_lines().lines();
+    const engine::MemorySink& log = r.session().log_lines();
     std::size_t n = 0;
-    for (std::size_t i = r.log_start(); i < lines.size(); ++i)
-        if (lines[i].text == line) ++n;
+    for (std::size_t i = std::max(r.log_start(), log.dropped()); i < log.written(); ++i)
+        if (log.lines()[i - log.dropped()].text == line) ++n;
     return n;
 }
 

@@ -18,11 +18,57 @@ std::string format_vector(const glm::vec3& v) {
     return format_number(v.x) + " " + format_number(v.y) + " " + format_number(v.z);
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at text[i], or 0 when there is none.
+std::size_t utf8_sequence(const std::string& text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xbf;  // the range of the second byte
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        if (lead == 0xe0) low = 0xa0;   // no overlong forms
+        if (lead == 0xed) high = 0x9f;  // no surrogates
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        if (lead == 0xf0) low = 0x90;
+        if (lead == 0xf4) high = 0x8f;  // nothing past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (i + length > text.size() || byte(i + 1) < low || byte(i + 1) > high) return 0;
+    for (std::size_t k = i + 2; k < i + length; ++k)
+        if (byte(k) < 0x80 || byte(k) > 0xbf) return 0;
+    return length;
+}
+
+}  // namespace
+
 std::string quote(const std::string& text) {
     std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        const auto byte = static_cast<unsigned char>(c);
+        const std::size_t length = utf8_sequence(text, i);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (length == 0 || byte < 0x20 || byte == 0x7f) {
+            // Bytes that are not text, or would break the line: written as the lexer reads them back.
+            static constexpr char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xf];
+            i += 1;
+            continue;
+        } else {
+            out.append(text, i, length);
+        }
+        i += length == 0 ? 1 : length;
     }
     return out + "\"";
 }

@@ -2,6 +2,17 @@
 
 namespace scenario {
 
+namespace {
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
 std::vector<Word> split_words(const std::string& line) {
     std::vector<Word> words;
     std::size_t i = 0;
@@ -24,9 +35,16 @@ std::vector<Word> split_words(const std::string& line) {
                     break;
                 }
                 if (c == '\\') {
-                    if (i >= n || (line[i] != '"' && line[i] != '\\'))
-                        throw SyntaxError("in a string, a backslash must be followed by \" or \\");
-                    word.text += line[i++];
+                    if (i < n && (line[i] == '"' || line[i] == '\\')) {
+                        word.text += line[i++];
+                    } else if (i + 2 < n && line[i] == 'x' && hex_digit(line[i + 1]) >= 0 &&
+                               hex_digit(line[i + 2]) >= 0) {
+                        word.text += static_cast<char>(hex_digit(line[i + 1]) * 16 + hex_digit(line[i + 2]));
+                        i += 3;
+                    } else {
+                        throw SyntaxError(
+                            "in a string, a backslash must be followed by \", \\ or x and two hex digits");
+                    }
                 } else {
                     word.text += c;
                 }

@@ -24,7 +24,7 @@ public:
     // Runs up to n frames; frames that a covering advert or a quit hold back are skipped.
     void frames(long n);
 
-    // Index of the first log line `expect log` looks at.
+    // Number (counted over every line written) of the first log line `expect log` looks at.
     std::size_t log_start() const { return log_start_; }
     void clear_log();
 

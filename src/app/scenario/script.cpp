@@ -14,7 +14,9 @@ namespace scenario {
 Script parse_script(const std::string& name, const std::string& text) {
     Script script;
     script.name = name;
-    std::istringstream in(text);
+    // Some editors start a UTF-8 file with a byte-order mark.
+    constexpr std::string_view byte_order_mark = "\xef\xbb\xbf";
+    std::istringstream in(text.starts_with(byte_order_mark) ? text.substr(byte_order_mark.size()) : text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {

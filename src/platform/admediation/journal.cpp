@@ -9,7 +9,14 @@
 namespace admediation {
 
 void Journal::call(std::string_view operation) {
+    if (entries_.size() >= 2 * kKept)
+        entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(kKept));
     entries_.emplace_back(operation);
+    const auto counted = counts_.find(operation);
+    if (counted != counts_.end())
+        ++counted->second;
+    else
+        counts_.emplace(operation, 1);
     if (faulted_.contains(operation))
         throw SdkError("AdMediation: " + std::string(operation) + " failed (injected fault)");
 }
@@ -21,7 +28,8 @@ void Journal::fault(std::string_view operation) {
 }
 
 int Journal::count(std::string_view operation) const {
-    return static_cast<int>(std::ranges::count(entries_, operation));
+    const auto counted = counts_.find(operation);
+    return counted != counts_.end() ? counted->second : 0;
 }
 
 }  // namespace admediation

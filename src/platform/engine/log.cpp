@@ -5,6 +5,19 @@
 
 namespace engine {
 
+void MemorySink::write(const LogLine& line) {
+    if (lines_.size() >= 2 * kKept) {
+        lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(kKept));
+        dropped_ += kKept;
+    }
+    lines_.push_back(line);
+}
+
+void MemorySink::clear() {
+    dropped_ += lines_.size();
+    lines_.clear();
+}
+
 std::string_view to_string(LogLevel level) {
     switch (level) {
         case LogLevel::Info:

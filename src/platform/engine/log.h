@@ -39,14 +39,22 @@ private:
 };
 
 // Keeps every line, for tests and the scenario runner.
+// The latest lines, for tests and `expect log`: a game left running for days logs without end,
+// so the oldest lines go once there are twice kKept.
 class MemorySink : public LogSink {
 public:
-    void write(const LogLine& line) override { lines_.push_back(line); }
+    static constexpr std::size_t kKept = 10'000;
+
+    void write(const LogLine& line) override;
+    // Kept lines, oldest first; lines()[0] is line number dropped() of all written.
     const std::vector<LogLine>& lines() const { return lines_; }
-    void clear() { lines_.clear(); }
+    std::size_t dropped() const { return dropped_; }
+    std::size_t written() const { return dropped_ + lines_.size(); }
+    void clear();
 
 private:
     std::vector<LogLine> lines_;
+    std::size_t dropped_ = 0;
 };
 
 class Log {

@@ -136,5 +136,17 @@ TEST_F(Journaling, SdkRetriesAndViewerActionsAreNotJournaled) {
               (std::vector<std::string>{"set_auto_retry", "initialize", "interstitial.load", "rewarded.show"}));
 }
 
+// A game left running for days retries its adverts without end.
+TEST(JournalLength, KeepsTheLatestCallsAndCountsThemAll) {
+    Journal journal;
+    const int calls = 3 * static_cast<int>(Journal::kKept);
+    for (int i = 0; i < calls; ++i) journal.call(i % 3 == 0 ? "banner.load" : "interstitial.load");
+    EXPECT_LE(journal.entries().size(), 2 * Journal::kKept);
+    EXPECT_EQ(journal.count("banner.load"), calls / 3);
+    EXPECT_EQ(journal.count("interstitial.load"), calls - calls / 3);
+    EXPECT_EQ(journal.entries().back(), "interstitial.load");
+}
+
 }  // namespace
+
 }  // namespace admediation::testing
