@@ -102,6 +102,7 @@ void Rigidbody::describe(TypeBuilder<Rigidbody>& type) {
         .field("angularVelocity", &Rigidbody::angularVelocity)
         .field("mass", &Rigidbody::mass)
         .field("isKinematic", &Rigidbody::isKinematic)
+        .field("useGravity", &Rigidbody::useGravity)
         .operation("ResetInertiaTensor", &Rigidbody::ResetInertiaTensor);
 }
 

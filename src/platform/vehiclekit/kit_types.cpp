@@ -2,6 +2,9 @@
 
 #include "platform/engine/builtin_types.h"
 #include "platform/vehiclekit/kit_camera.h"
+#include "platform/vehiclekit/road_network.h"
+#include "platform/vehiclekit/touch_control.h"
+#include "platform/vehiclekit/traffic_car.h"
 #include "platform/vehiclekit/vehicle_controller.h"
 #include "platform/vehiclekit/vehicle_wheel.h"
 
@@ -14,6 +17,9 @@ void register_vehiclekit_types() {
     types.add<VehicleController>("VehicleController");
     types.add<KitCamera>("KitCamera");
     types.add<CarSelectionCamera>("CarSelectionCamera");
+    types.add<TouchControl>("TouchControl");
+    types.add<RoadNetwork>("RoadNetwork");
+    types.add<TrafficCar>("TrafficCar");
 }
 
 }  // namespace vehiclekit

@@ -1,9 +1,13 @@
 #include "platform/vehiclekit/vehicle_controller.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "platform/engine/errors.h"
 #include "platform/engine/world.h"
+#include "platform/vehiclekit/raycast_vehicle.h"
+#include "platform/vehiclekit/road_network.h"
 #include "platform/vehiclekit/vehicle_kit.h"
 #include "platform/vehiclekit/vehicle_wheel.h"
 
@@ -12,8 +16,25 @@ namespace vehiclekit {
 namespace {
 
 constexpr float kMetresPerSecondToKmh = 3.6f;
+constexpr float kSteerRate = 3.0f;        // full lock to centre in a third of a second
+constexpr float kHighSpeedSteer = 0.45f;  // share of the lock left at top speed
+constexpr float kReverseShare = 0.5f;     // of the power, backwards
+constexpr float kReverseTopKmh = 30.0f;
+constexpr float kStandstillKmh = 2.0f;        // below it, the brake pedal reverses
+constexpr float kParkingBrakeShare = 0.5f;    // of the brake force, while nobody drives
+constexpr float kHandbrakeGrip = 0.45f;       // share of the grip a locked wheel keeps
+constexpr float kRollingResistance = 0.015f;  // of the car's weight
+constexpr float kDragShare = 0.35f;           // of the power that air drag takes at top speed
+constexpr float kTopSpeedTaper = 0.12f;       // the engine fades over this last share of the top speed
+constexpr float kFallDepth = -25.0f;          // metres below which a car has left the world
+constexpr float kSafeStandDot = 0.7f;         // upright enough to count as standing on its wheels
+
+glm::vec3 forward_of(const engine::GameObject& o) { return o.world_rotation() * glm::vec3(0.0f, 0.0f, -1.0f); }
 
 }  // namespace
+
+VehicleController::VehicleController() = default;
+VehicleController::~VehicleController() = default;
 
 void VehicleController::describe(engine::TypeBuilder<VehicleController>& type) {
     type.field("can_control", &VehicleController::can_control)
@@ -25,16 +46,27 @@ void VehicleController::describe(engine::TypeBuilder<VehicleController>& type) {
         .field("grip", &VehicleController::grip)
         .field("top_speed_kmh", &VehicleController::top_speed_kmh)
         .field("max_steer_degrees", &VehicleController::max_steer_degrees)
+        .field("sprint_seconds", &VehicleController::sprint_seconds)
+        .field("turning_circle_m", &VehicleController::turning_circle_m)
         .field("engine_sound", &VehicleController::engine_sound)
         .operation("StartEngine", &VehicleController::start_engine);
 }
 
 void VehicleController::on_enable() {
     gather_wheels();
+    world().physics().add_agent(*this);
     if (player_on_enable) VehicleKit::of(world()).register_player_vehicle(*this);
     if (engine_running)
         if (engine::AudioSource* sound = engine_sound.get(); sound && !sound->playing()) sound->Play();
 }
+
+void VehicleController::on_disable() {
+    world().physics().remove_agent(*this);
+    vehicle_.reset();
+    if (engine::AudioSource* sound = engine_sound.get()) sound->Stop();
+}
+
+void VehicleController::bodies_removed() { vehicle_.reset(); }
 
 void VehicleController::gather_wheels() {
     wheels_.clear();
@@ -45,6 +77,7 @@ void VehicleController::gather_wheels() {
         }
     };
     visit(game_object(), visit);
+    trail_ = SkidTrail{};
 }
 
 void VehicleController::start_engine() {
@@ -54,10 +87,175 @@ void VehicleController::start_engine() {
 
 float VehicleController::speed_kmh() const { return glm::length(rigidbody().velocity) * kMetresPerSecondToKmh; }
 
+float VehicleController::forward_speed_kmh() const {
+    return glm::dot(rigidbody().velocity, forward_of(game_object())) * kMetresPerSecondToKmh;
+}
+
+float VehicleController::engine_pitch() const {
+    if (!engine_running) return 0.0f;
+    return 1.0f + 1.5f * std::min(speed_kmh() / std::max(top_speed_kmh, 1.0f), 1.0f);
+}
+
 engine::Rigidbody& VehicleController::rigidbody() const {
     auto* body = game_object().get_component<engine::Rigidbody>();
     if (!body) throw engine::MissingReference("the vehicle \"" + game_object().path() + "\" has no Rigidbody");
     return *body;
+}
+
+void VehicleController::build_vehicle(btRigidBody& chassis) {
+    // The chassis body sits at the collider's centre; wheel objects are placed in the root's frame.
+    auto* collider = game_object().get_component<engine::BoxCollider>();
+    const glm::vec3 centre = collider ? collider->center : glm::vec3(0.0f);
+    std::vector<WheelMount> mounts;
+    mounts.reserve(wheels_.size());
+    for (const VehicleWheel* w : wheels_) {
+        const glm::vec3 rest = w->game_object().transform().position - centre;
+        mounts.push_back(
+            {engine::to_bt(rest + glm::vec3(0.0f, w->suspension_length, 0.0f)), w->radius, w->suspension_length});
+    }
+    vehicle_ = std::make_unique<RaycastVehicle>(world().physics().impl().world, chassis, mounts, grip);
+}
+
+void VehicleController::before_physics_step(float step) {
+    btRigidBody* chassis = engine::Physics::bullet_body(rigidbody());
+    if (!chassis || wheels_.empty()) {
+        vehicle_.reset();
+        return;
+    }
+    if (!vehicle_ || &vehicle_->chassis != chassis) build_vehicle(*chassis);
+
+    DriveInputs inputs;
+    if (can_control && engine_running) {
+        inputs = autopilot_ ? *autopilot_ : VehicleKit::of(world()).player_inputs(world());
+        throttle_input = inputs.throttle;
+    }
+    apply(inputs, step);
+}
+
+void VehicleController::apply(const DriveInputs& asked, float step) {
+    btRaycastVehicle& v = *vehicle_->vehicle;
+    const bool driving = can_control && engine_running;
+    DriveInputs in = asked;
+    in.throttle = std::clamp(in.throttle, 0.0f, 1.0f);
+    in.brake = std::clamp(in.brake, 0.0f, 1.0f);
+    in.steer = std::clamp(in.steer, -1.0f, 1.0f);
+    applied_ = in;
+
+    const float speed = forward_speed_kmh();
+    const float top = std::max(top_speed_kmh, 1.0f);
+    // Steering follows the input at a finite rate, and gives less lock at speed.
+    const float change = std::clamp(in.steer - steer_, -kSteerRate * step, kSteerRate * step);
+    steer_ += change;
+    const float lock = 1.0f - (1.0f - kHighSpeedSteer) * std::min(std::abs(speed) / top, 1.0f);
+    const float angle = -steer_ * glm::radians(max_steer_degrees) * lock;  // a positive angle turns left
+
+    int driven = 0;
+    for (const VehicleWheel* w : wheels_) driven += w->driven;
+    float drive = 0.0f;  // newtons, over all driven wheels
+    float brake = 0.0f;  // newtons, over all wheels
+    if (!driving) {
+        brake = brake_force * kParkingBrakeShare;
+    } else if (in.brake > 0.0f && speed > kStandstillKmh) {
+        brake = brake_force * in.brake;
+    } else if (in.brake > 0.0f) {
+        if (speed > -kReverseTopKmh) drive = -power * kReverseShare * in.brake;
+    } else if (in.throttle > 0.0f && speed < -kStandstillKmh) {
+        brake = brake_force * in.throttle;  // rolling back: the throttle first stops it
+    } else if (in.throttle > 0.0f) {
+        const float fade = std::clamp((top - speed) / (kTopSpeedTaper * top), 0.0f, 1.0f);
+        drive = power * in.throttle * fade;
+    }
+    const std::size_t n = wheels_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const VehicleWheel& w = *wheels_[i];
+        btWheelInfo& info = v.getWheelInfo(static_cast<int>(i));
+        const int index = static_cast<int>(i);
+        v.setSteeringValue(w.steered ? angle : 0.0f, index);
+        const bool locked = in.handbrake && driving && w.handbraked;
+        // Bullet counts braking as the most impulse a wheel may take in a step.
+        float wheel_brake = brake / static_cast<float>(n) * step;
+        if (locked) wheel_brake = std::max(wheel_brake, brake_force / static_cast<float>(n) * step * 2.0f);
+        v.applyEngineForce(w.driven && driven > 0 && !locked ? drive / static_cast<float>(driven) : 0.0f, index);
+        v.setBrake(wheel_brake, index);
+        info.m_frictionSlip = locked ? grip * kHandbrakeGrip : grip;
+    }
+
+    // What tyres and air take, so that a car left alone slows down and the top speed holds.
+    btRigidBody& chassis = vehicle_->chassis;
+    const btVector3 velocity = chassis.getLinearVelocity();
+    const float metres_per_second = velocity.length();
+    if (metres_per_second > 0.05f) {
+        const float mass = 1.0f / chassis.getInvMass();
+        const float top_ms = top / kMetresPerSecondToKmh;
+        const float drag = kDragShare * power / (top_ms * top_ms) * metres_per_second * metres_per_second;
+        const float rolling = kRollingResistance * mass * 9.81f;
+        chassis.applyCentralForce(-velocity / metres_per_second * (drag + rolling));
+    }
+}
+
+void VehicleController::after_physics_step(float step) {
+    if (!vehicle_) return;
+    btRaycastVehicle& v = *vehicle_->vehicle;
+    VehicleKit& kit = VehicleKit::of(world());
+    bool standing = true, slipping = false;
+    for (std::size_t i = 0; i < wheels_.size(); ++i) {
+        const btWheelInfo& info = v.getWheelInfo(static_cast<int>(i));
+        const bool on_ground = info.m_raycastInfo.m_isInContact;
+        standing = standing && on_ground;
+        const float slip = on_ground ? std::clamp(1.0f - info.m_skidInfo, 0.0f, 1.0f) : 0.0f;
+        wheels_[i]->slip_ = slip;
+        slipping = slipping || slip >= SkidMarks::kGripThreshold;
+        if (on_ground && kit.skid_marks().lay(trail_, i, engine::to_glm(info.m_raycastInfo.m_contactPointWS), slip) ==
+                             SkidMarks::Laid::SecondOfNewTrail)
+            kit.new_skid_trail(world(), *this);
+    }
+    SkidMarks::settle(trail_, slipping, step);
+    place_wheels();
+    const engine::GameObject& car = game_object();
+    if (standing &&
+        glm::dot(car.world_rotation() * glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0.0f, 1.0f, 0.0f)) > kSafeStandDot) {
+        safe_position_ = car.world_position();
+        safe_rotation_ = car.world_rotation();
+        has_safe_pose_ = true;
+    }
+    guard_against_falling();
+}
+
+void VehicleController::place_wheels() {
+    // The wheel objects follow the suspension, the steering and the rolling.
+    btRaycastVehicle& v = *vehicle_->vehicle;
+    auto* collider = game_object().get_component<engine::BoxCollider>();
+    const glm::vec3 centre = collider ? collider->center : glm::vec3(0.0f);
+    for (std::size_t i = 0; i < wheels_.size(); ++i) {
+        const btWheelInfo& info = v.getWheelInfo(static_cast<int>(i));
+        engine::Transform& t = wheels_[i]->game_object().transform();
+        const glm::vec3 mount = engine::to_glm(info.m_chassisConnectionPointCS) + centre;
+        t.position = mount - glm::vec3(0.0f, info.m_raycastInfo.m_suspensionLength, 0.0f);
+        t.rotation = glm::angleAxis(info.m_steering, glm::vec3(0.0f, 1.0f, 0.0f)) *
+                     glm::angleAxis(-info.m_rotation, glm::vec3(1.0f, 0.0f, 0.0f));
+    }
+}
+
+void VehicleController::guard_against_falling() {
+    engine::GameObject& car = game_object();
+    if (car.world_position().y > kFallDepth) return;
+    // Back on the road where it left it, facing along the road; else where it last stood.
+    glm::vec3 position = safe_position_;
+    glm::quat rotation = safe_rotation_;
+    if (const RoadNetwork* roads = RoadNetwork::find(world())) {
+        if (const auto spot = roads->nearest_spot(safe_position_, forward_of(car))) {
+            position = spot->position;
+            rotation = spot->rotation;
+        }
+    } else if (!has_safe_pose_) {
+        return;
+    }
+    car.transform().position = position + glm::vec3(0.0f, 0.5f, 0.0f);
+    car.transform().rotation = rotation;
+    engine::Rigidbody& body = rigidbody();
+    body.velocity = glm::vec3(0.0f);
+    body.angularVelocity = glm::vec3(0.0f);
+    steer_ = 0.0f;
 }
 
 }  // namespace vehiclekit

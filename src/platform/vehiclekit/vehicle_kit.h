@@ -13,6 +13,8 @@
 
 #include "platform/engine/ref.h"
 #include "platform/engine/type_registry.h"
+#include "platform/vehiclekit/drive_inputs.h"
+#include "platform/vehiclekit/skid_marks.h"
 
 namespace engine {
 class Component;
@@ -22,6 +24,7 @@ class World;
 namespace vehiclekit {
 
 class KitCamera;
+class TouchControl;
 class VehicleController;
 
 enum class Registration { Unregistered, PlayerVehicle };
@@ -56,9 +59,16 @@ public:
     static KitCamera* find_camera(engine::World& world);
 
     void set_new_skid_trail_hook(std::function<void()> hook) { new_skid_trail_hook_ = std::move(hook); }
-    // Called by the skid marks when the second mark of a new trail is laid; the hook
-    // runs inside the failure boundary, on behalf of `builder`.
+    // Called when the second mark of a new trail is laid; the hook runs inside the
+    // failure boundary, on behalf of `builder` (the vehicle).
     void new_skid_trail(engine::World& world, const engine::Component& builder);
+    SkidMarks& skid_marks() { return skid_marks_; }
+
+    // What the player asks of the car now: the touch controls and the keys, or the tilt
+    // for steering, as the mobile controller type says.
+    DriveInputs player_inputs(engine::World& world) const;
+    void add_touch_control(TouchControl& control);
+    void remove_touch_control(TouchControl& control);
 
     // The kit's state by name (`VehicleKit.player_vehicle`), for tools that read a running game.
     struct Field {
@@ -75,6 +85,8 @@ private:
     engine::Ref<VehicleController> player_vehicle_;
     MobileController mobile_controller_ = MobileController::Touch;
     std::function<void()> new_skid_trail_hook_;
+    SkidMarks skid_marks_;
+    std::vector<engine::Ref<TouchControl>> touch_controls_;
 };
 
 }  // namespace vehiclekit

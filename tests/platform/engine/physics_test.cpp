@@ -15,12 +15,12 @@ using engine_test::journal;
 using engine_test::TestWorld;
 using Entries = std::vector<std::string>;
 
-// A 2 m trigger box at x = 10 and a 1 m car at the origin.
+// A 2 m trigger box at x = 10 and a 1 m car at the origin, floating.
 const Files road = {{"scenes/road.json", R"({"scene": "road", "objects": [
     {"name": "Gate", "position": [10, 0, 0], "components": [
         {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [2, 2, 2]}},
         {"type": "Probe"}, {"type": "Probe", "fields": {"label": "Gate2"}}]},
-    {"name": "Car", "components": [{"type": "BoxCollider"}, {"type": "Rigidbody"}]}]})"}};
+    {"name": "Car", "components": [{"type": "BoxCollider"}, {"type": "Rigidbody", "fields": {"useGravity": false}}]}]})"}};
 
 class Road : public ::testing::Test {
 protected:
@@ -53,7 +53,7 @@ TEST_F(Road, DrivingIntoTheTriggerRaisesOneEnterPerVisit) {
     EXPECT_EQ(enters(), 1) << "drove out at the far side";
 
     car().velocity = {-6.0f, 0.0f, 0.0f};
-    w.run_frames(60);
+    w.run_frames(65);  // the overlap is seen a step after the boxes meet
     EXPECT_EQ(enters(), 2) << "back in";
 }
 

@@ -49,6 +49,8 @@ const Files garage = {
     {"prefabs/vehicles/light.json", car("Light", 900.0f)},
     {"prefabs/vehicles/heavy.json", car("Heavy", 2000.0f)},
     {"scenes/garage.json", R"({"scene": "garage", "objects": [
+        {"name": "Floor", "position": [0, -0.5, 0], "components": [
+            {"type": "BoxCollider", "fields": {"size": [100, 1, 100]}}]},
         {"name": "Camera", "components": [{"type": "KitCamera"}, {"type": "CarSelectionCamera"}]}]})"},
 };
 
@@ -103,7 +105,7 @@ TEST_F(Kit, SpawnBuildsTheCatalogueVehicleAtTheSpotWithTheFlagsAsked) {
 TEST_F(Kit, SpawnPastTheCatalogueIsAFaultAndBuildsNothing) {
     EXPECT_EQ(kit().catalogue_size(w.world()), 2u);
     EXPECT_THROW(spawn(2), engine::IndexOutOfRange);
-    EXPECT_EQ(w.world().active_scene().roots().size(), 1u) << "only the camera";
+    EXPECT_EQ(w.world().active_scene().roots().size(), 2u) << "only the floor and the camera";
 }
 
 TEST_F(Kit, ThePlayerVehicleIsTheLastRegisteredUntilDeregisteredOrGone) {
@@ -153,10 +155,13 @@ TEST_F(Kit, SelectAndDeselectAsTheGarageDoes) {
     shown.rigidbody().ResetInertiaTensor();
     shown.rigidbody().velocity = glm::vec3(0.0f);
     shown.rigidbody().angularVelocity = glm::vec3(0.0f);
-    w.run_frames(30);
+    w.run_frames(90);
     EXPECT_FALSE(kit().player_vehicle());
     EXPECT_EQ(kit().active_player_vehicle.get(), &shown);
-    EXPECT_NEAR(glm::distance(shown.game_object().world_position(), spot), 0.0f, 0.05f) << "stays on the spot";
+    const glm::vec3 stands = shown.game_object().world_position();
+    EXPECT_NEAR(glm::distance(glm::vec2(stands.x, stands.z), glm::vec2(spot.x, spot.z)), 0.0f, 0.02f)
+        << "stays on the spot";
+    EXPECT_NEAR(stands.y, spot.y, 0.15f) << "settled on its springs";
     EXPECT_LT(shown.speed_kmh(), 0.5f);
 }
 

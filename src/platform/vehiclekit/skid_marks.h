@@ -1,0 +1,53 @@
+#pragma once
+// Skid marks: a car whose wheels slip lays marks under them along one trail; the
+// trail ends when every wheel has gripped again for a moment. Marks live in a fixed
+// ring, the oldest giving way, so laying one never allocates.
+#include <array>
+#include <cstdint>
+#include <glm/vec3.hpp>
+
+namespace vehiclekit {
+
+struct SkidMark {
+    glm::vec3 position{0.0f};    // on the ground, under the wheel
+    float intensity = 0.0f;      // how hard the wheel slid, 0 .. 1
+    std::uint64_t serial = 0;    // 1, 2, ... in the order laid; 0: a free place
+    std::uint64_t previous = 0;  // the serial of the mark before it on its trail; 0: it begins one
+    std::uint32_t wheel = 0;     // which wheel laid it: a drawing joins a wheel's marks
+};
+
+// Where one car's trail stands.
+struct SkidTrail {
+    static constexpr std::size_t kMaxWheels = 8;
+    std::uint64_t last = 0;  // serial of the trail's last mark; 0: no trail going
+    float gripping = 0.0f;   // seconds every wheel has gripped
+    std::array<glm::vec3, kMaxWheels> wheel_last{};
+    std::array<bool, kMaxWheels> wheel_laid{};
+};
+
+class SkidMarks {
+public:
+    static constexpr std::size_t kCapacity = 2048;
+    static constexpr float kSlipThreshold = 0.3f;  // a wheel slipping this much lays marks
+    static constexpr float kGripThreshold = 0.1f;  // below this a wheel grips
+    static constexpr float kTrailGap = 0.25f;      // seconds of grip that end a trail
+    static constexpr float kSpacing = 0.3f;        // metres between a wheel's marks
+
+    enum class Laid { Nothing, Mark, SecondOfNewTrail };
+
+    // A wheel on the ground this step: lays a mark when it slips past the threshold and has
+    // moved a mark's spacing since its last one.
+    Laid lay(SkidTrail& trail, std::size_t wheel, glm::vec3 contact, float slip);
+    // After the wheels of a step: the trail ends once no wheel has slipped for kTrailGap.
+    static void settle(SkidTrail& trail, bool slipping, float step);
+
+    const SkidMark* find(std::uint64_t serial) const;
+    const std::array<SkidMark, kCapacity>& marks() const { return marks_; }
+    std::uint64_t laid() const { return next_serial_ - 1; }
+
+private:
+    std::array<SkidMark, kCapacity> marks_{};
+    std::uint64_t next_serial_ = 1;
+};
+
+}  // namespace vehiclekit

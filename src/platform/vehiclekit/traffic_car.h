@@ -1,0 +1,45 @@
+#pragma once
+// A traffic car: a kinematic body that follows a loop of road waypoints at its own
+// speed. Hit by a dynamic body (the player's car), it stops for a moment, then goes on.
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/type_builder.h"
+
+namespace vehiclekit {
+
+class RoadNetwork;
+
+class TrafficCar : public engine::Component, public engine::PhysicsAgent {
+public:
+    static void describe(engine::TypeBuilder<TrafficCar>& type);
+    void on_enable() override;
+    void on_disable() override;
+    void before_physics_step(float step) override;
+    void after_physics_step(float step) override;
+
+    engine::Ref<RoadNetwork> network;
+    std::vector<std::int32_t> route;  // waypoint indexes, driven in order and round again
+    float speed_kmh = 30.0f;
+    float pause_seconds = 2.0f;  // standing still after a hit
+    std::int32_t start = 0;      // the place in the route it starts from
+
+    // Where it is on its route: heading for route[target()], `travelled` metres past the last one.
+    std::size_t target() const { return next_; }
+    std::int32_t laps() const { return laps_; }
+    bool stopped() const { return pause_left_ > 0.0f; }
+
+private:
+    void place();
+
+    std::size_t next_ = 0;
+    float along_ = 0.0f;  // metres from route[next_ - 1] towards route[next_]
+    float pause_left_ = 0.0f;
+    std::int32_t laps_ = 0;
+    bool placed_ = false;
+};
+
+}  // namespace vehiclekit
