@@ -65,11 +65,6 @@ Action call_command(Args& a) {
     };
 }
 
-engine::GameObject* find_by_path(engine::World& world, const std::string& path) {
-    if (auto* o = world.active_scene().find(path)) return o;
-    return world.kept_scene().find(path);
-}
-
 Action click_command(Args& a) {
     const std::string path = a.text("the path of a button");
     a.end();
@@ -121,23 +116,8 @@ Action trigger_command(Args& a) {
     a.end();
     return [ref, tag](Runner& r) {
         engine::World& world = r.world();
-        engine::Component* target = nullptr;
-        engine::BoxCollider* collider = nullptr;
-        int seen = 0;
-        world.walk_objects([&](engine::GameObject& o) {
-            for (const auto& c : o.components()) {
-                if (!c->alive() || &c->type() != ref.head) continue;
-                auto* box = o.get_component<engine::BoxCollider>();
-                const bool usable = o.active_in_hierarchy() && box && box->is_active_and_enabled();
-                if (ref.head_index ? seen++ == *ref.head_index && usable : usable) {
-                    target = c.get();
-                    collider = box;
-                    return false;
-                }
-            }
-            return true;
-        });
-        if (!target) throw Failure("no " + ref.text + " with an enabled trigger is shown");
+        engine::BoxCollider* collider = find_trigger(world, ref);
+        if (!collider) throw Failure("no " + ref.text + " with an enabled trigger is shown");
         engine::GameObject* other = find_tagged(world, tag);
         if (!other) throw Failure("no object tagged \"" + tag + "\" to enter " + ref.text);
         world.physics().dispatch_enter(world, *collider, *other);

@@ -8,6 +8,7 @@
 
 #include "platform/engine/audio.h"
 #include "platform/engine/ui.h"
+#include "platform/engine/world.h"
 
 namespace scenario {
 
@@ -71,6 +72,29 @@ bool near(double a, double b) { return std::fabs(a - b) <= kTolerance; }
 engine::GameObject& object_of(const Resolved& r, const RefPath& ref) {
     if (!r.object) throw Failure(ref.text + " does not name an object");
     return *r.object;
+}
+
+engine::GameObject* find_by_path(engine::World& world, const std::string& path) {
+    if (auto* o = world.active_scene().find(path)) return o;
+    return world.kept_scene().find(path);
+}
+
+engine::BoxCollider* find_trigger(engine::World& world, const RefPath& ref) {
+    engine::BoxCollider* collider = nullptr;
+    int seen = 0;
+    world.walk_objects([&](engine::GameObject& o) {
+        for (const auto& c : o.components()) {
+            if (!c->alive() || &c->type() != ref.head) continue;
+            auto* box = o.get_component<engine::BoxCollider>();
+            const bool usable = o.active_in_hierarchy() && box && box->is_active_and_enabled();
+            if (ref.head_index ? seen++ == *ref.head_index && usable : usable) {
+                collider = box;
+                return false;
+            }
+        }
+        return true;
+    });
+    return collider;
 }
 
 double number_of(const Resolved& r, const RefPath& ref) {

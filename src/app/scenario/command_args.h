@@ -10,6 +10,7 @@
 #include "app/scenario/lexer.h"
 #include "app/scenario/ref.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/physics.h"
 
 namespace scenario {
 
@@ -60,6 +61,13 @@ T& widget_of(const Resolved& r, const RefPath& ref, const char* what) {
     if (!found) throw Failure(ref.text + " has no " + what);
     return *found;
 }
+
+// The object at a scene path, in the active scene, else among the kept objects.
+engine::GameObject* find_by_path(engine::World& world, const std::string& path);
+
+// The trigger `Class` (or `Class#N`) names: the first component of the class in scene order
+// whose object is shown and whose collider is enabled (`Class#N`: the N-th, if so); or nullptr.
+engine::BoxCollider* find_trigger(engine::World& world, const RefPath& ref);
 
 // The number behind a REF: a number field, or a slider, image or audio source.
 double number_of(const Resolved& r, const RefPath& ref);

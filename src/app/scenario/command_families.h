@@ -21,10 +21,14 @@ using CommandTable = std::vector<CommandEntry>;
 CommandTable action_commands();
 // ads ...
 CommandTable advert_commands();
+// drive, key, hold, release, tilt
+CommandTable driving_commands();
 // expect ...
 CommandTable expectation_commands();
 // The words that may follow `expect`, sorted.
 std::vector<std::string> expectation_kinds();
+// expect near, speed, count: the driving expectations, which `expect` takes up.
+CommandTable driving_expectations();
 // screenshot
 CommandTable window_commands();
 

@@ -13,7 +13,8 @@ namespace {
 const std::map<std::string, Parser>& command_table() {
     static const auto table = [] {
         std::map<std::string, Parser> words;
-        for (const auto family : {action_commands, advert_commands, expectation_commands, window_commands})
+        for (const auto family :
+             {action_commands, advert_commands, driving_commands, expectation_commands, window_commands})
             for (const CommandEntry& e : family())
                 if (!words.emplace(e.word, e.parse).second)
                     throw std::logic_error(std::string("two command families claim \"") + e.word + "\"");

@@ -1,6 +1,7 @@
 // `expect ...`: every check a script can make of the running game.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <string>
@@ -334,7 +335,7 @@ Action expect_sdkcount(Args& a) {
 }
 
 // Each kind of expectation with what reads the rest of its words.
-using KindParser = Action (*)(Args&, const std::string& kind);
+using KindParser = std::function<Action(Args&, const std::string& kind)>;
 
 template <Action (*parse)(Args&)>
 Action ignoring_kind(Args& a, const std::string&) {
@@ -342,36 +343,41 @@ Action ignoring_kind(Args& a, const std::string&) {
 }
 
 const std::map<std::string, KindParser>& kinds() {
-    static const std::map<std::string, KindParser> table{
-        {"pref", ignoring_kind<expect_pref>},
-        {"active", expect_flag},
-        {"inactive", expect_flag},
-        {"shown", expect_flag},
-        {"hidden", expect_flag},
-        {"text", ignoring_kind<expect_text>},
-        {"value", ignoring_kind<expect_value>},
-        {"string", ignoring_kind<expect_string>},
-        {"interactable", ignoring_kind<expect_interactable>},
-        {"enabled", ignoring_kind<expect_enabled>},
-        {"playing", ignoring_kind<expect_playing>},
-        {"plays", ignoring_kind<expect_plays>},
-        {"same", ignoring_kind<expect_same>},
-        {"empty", ignoring_kind<expect_empty>},
-        {"position", expect_vector},
-        {"rotation", expect_vector},
-        {"velocity", expect_vector},
-        {"angular", expect_vector},
-        {"scene", ignoring_kind<expect_scene>},
-        {"timescale", ignoring_kind<expect_timescale>},
-        {"log", expect_log},
-        {"nolog", expect_log},
-        {"logcount", expect_log},
-        {"url", ignoring_kind<expect_url>},
-        {"quit", ignoring_kind<expect_quit>},
-        {"covered", ignoring_kind<expect_covered>},
-        {"adview", ignoring_kind<expect_adview>},
-        {"sdkcount", ignoring_kind<expect_sdkcount>},
-    };
+    static const std::map<std::string, KindParser> table = [] {
+        std::map<std::string, KindParser> own{
+            {"pref", ignoring_kind<expect_pref>},
+            {"active", expect_flag},
+            {"inactive", expect_flag},
+            {"shown", expect_flag},
+            {"hidden", expect_flag},
+            {"text", ignoring_kind<expect_text>},
+            {"value", ignoring_kind<expect_value>},
+            {"string", ignoring_kind<expect_string>},
+            {"interactable", ignoring_kind<expect_interactable>},
+            {"enabled", ignoring_kind<expect_enabled>},
+            {"playing", ignoring_kind<expect_playing>},
+            {"plays", ignoring_kind<expect_plays>},
+            {"same", ignoring_kind<expect_same>},
+            {"empty", ignoring_kind<expect_empty>},
+            {"position", expect_vector},
+            {"rotation", expect_vector},
+            {"velocity", expect_vector},
+            {"angular", expect_vector},
+            {"scene", ignoring_kind<expect_scene>},
+            {"timescale", ignoring_kind<expect_timescale>},
+            {"log", expect_log},
+            {"nolog", expect_log},
+            {"logcount", expect_log},
+            {"url", ignoring_kind<expect_url>},
+            {"quit", ignoring_kind<expect_quit>},
+            {"covered", ignoring_kind<expect_covered>},
+            {"adview", ignoring_kind<expect_adview>},
+            {"sdkcount", ignoring_kind<expect_sdkcount>},
+        };
+        for (const CommandEntry& e : driving_expectations())
+            own.emplace(e.word, [parse = e.parse](Args& a, const std::string&) { return parse(a); });
+        return own;
+    }();
     return table;
 }
 

@@ -230,7 +230,9 @@ void Physics::dispatch_enters(World& world) {
     for (const auto& [trigger_handle, other_handle] : dispatching_) {
         auto* trigger = find<BoxCollider>(trigger_handle);
         auto* other = find<GameObject>(other_handle);
-        if (trigger && other) dispatch_enter(world, *trigger, *other);
+        if (!trigger || !other) continue;
+        if (enter_watch_) enter_watch_(*trigger, *other);
+        dispatch_enter(world, *trigger, *other);
     }
     dispatching_.clear();
 }

@@ -12,6 +12,7 @@
 // (teleports) a body, writing `velocity` sets its speed; after each step the body's
 // pose and velocities are written back.
 #include <cstdint>
+#include <functional>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <utility>
@@ -85,6 +86,9 @@ public:
     void dispatch_enters(World& world);
     // Calls on_trigger_enter on every active component of the trigger's object now.
     void dispatch_enter(World& world, BoxCollider& trigger, GameObject& other);
+    // Told of each enter found by the steps, just before it is dispatched; empty for none.
+    using EnterWatch = std::function<void(const BoxCollider& trigger, const GameObject& other)>;
+    void set_enter_watch(EnterWatch watch) { enter_watch_ = std::move(watch); }
 
     // Agents run in the order they were added, before and after every step.
     void add_agent(PhysicsAgent& agent);
@@ -116,6 +120,7 @@ private:
     std::unique_ptr<Impl> impl_;
     std::uint64_t steps_taken_ = 0;
     std::vector<PhysicsAgent*> agents_;
+    EnterWatch enter_watch_;
     std::vector<Contact> contacts_;
     // Trigger collider and the other collider, as keys, sorted; kept between steps.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> touching_, overlaps_;

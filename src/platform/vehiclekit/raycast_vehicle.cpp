@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/time.h"
+
 namespace vehiclekit {
 
 namespace {
@@ -11,6 +13,8 @@ constexpr float kSuspensionStiffness = 30.0f;  // per kilogram of car: it sags g
 constexpr float kDampingCompression = 0.3f;    // shares of critical damping
 constexpr float kDampingRelaxation = 0.5f;
 constexpr float kRollInfluence = 0.1f;  // keeps hard cornering from rolling the car over
+// The springs push after each step's move, so a car at rest sits half a step of gravity lower.
+constexpr float kStepSag = 0.5f * 9.81f * static_cast<float>(engine::Time::kPhysicsStep * engine::Time::kPhysicsStep);
 
 // The closest solid box along a wheel's ray. Candidates come from the broadphase; each is
 // then met exactly, slab by slab, in its own frame: a general convex cast is slower, and
@@ -93,9 +97,12 @@ RaycastVehicle::RaycastVehicle(btDiscreteDynamicsWorld& world, btRigidBody& chas
     // Right +x, up +y; the car faces -z, which is where an axle along +x rolls it.
     vehicle->setCoordinateSystem(0, 1, 2);
     const btVector3 down(0.0f, -1.0f, 0.0f), axle(1.0f, 0.0f, 0.0f);
+    // Springs as long as the car's own weight presses them, so that it stands where it was put.
+    const float sag = 9.81f / (static_cast<float>(mounts.size()) * kSuspensionStiffness) + kStepSag;
     for (const WheelMount& m : mounts) {
-        tuning.m_maxSuspensionTravelCm = m.suspension_length * 100.0f;
-        btWheelInfo& wheel = vehicle->addWheel(m.connection, down, axle, m.suspension_length, m.radius, tuning, false);
+        tuning.m_maxSuspensionTravelCm = (m.suspension_length + sag) * 100.0f;
+        btWheelInfo& wheel =
+            vehicle->addWheel(m.connection, down, axle, m.suspension_length + sag, m.radius, tuning, false);
         wheel.m_rollInfluence = kRollInfluence;
     }
     chassis.setActivationState(DISABLE_DEACTIVATION);

@@ -7,7 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <sstream>
 
-#include "platform/vehiclekit/kit_types.h"
+#include "app/game_types.h"
 #include "platform/vehiclekit/touch_control.h"
 #include "platform/vehiclekit/vehicle_controller.h"
 #include "platform/vehiclekit/vehicle_kit.h"
@@ -59,7 +59,7 @@ Files flat_ground() {
 
 struct Road {
     Road() {
-        vehiclekit::register_vehiclekit_types();
+        app::register_game_types();
         w.world().load_scene("flat");
     }
     VehicleController& car(std::size_t index, Control control = Control::Controllable,

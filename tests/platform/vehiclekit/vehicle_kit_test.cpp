@@ -10,7 +10,6 @@
 #include "platform/engine/render.h"
 #include "platform/vehiclekit/catalogue.h"
 #include "platform/vehiclekit/kit_camera.h"
-#include "platform/vehiclekit/kit_types.h"
 #include "platform/vehiclekit/vehicle_controller.h"
 #include "platform/vehiclekit/vehicle_wheel.h"
 #include "support/test_world.h"
@@ -57,7 +56,7 @@ const Files garage = {
 class Kit : public ::testing::Test {
 protected:
     Kit() {
-        vehiclekit::register_vehiclekit_types();
+        app::register_game_types();
         w.world().load_scene("garage");
     }
     VehicleKit& kit() { return VehicleKit::of(w.world()); }

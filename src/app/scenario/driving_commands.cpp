@@ -1,0 +1,184 @@
+// Driving and the device: drive, key, hold, release, tilt; and the driving expectations.
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <memory>
+
+#include "app/scenario/command_families.h"
+#include "app/scenario/format.h"
+#include "app/scenario/runner.h"
+#include "platform/engine/input.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/world.h"
+#include "platform/vehiclekit/autopilot.h"
+#include "platform/vehiclekit/touch_control.h"
+#include "platform/vehiclekit/vehicle_controller.h"
+#include "platform/vehiclekit/vehicle_kit.h"
+
+namespace scenario {
+
+namespace {
+
+constexpr double kDefaultDriveSeconds = 60.0;
+constexpr double kMetresPerSecondToKmh = 3.6;
+
+// `Class` alone picks the trigger as `trigger Class` does; any other REF names the object.
+engine::BoxCollider& target_trigger(const RefPath& ref, engine::World& world) {
+    if (ref.head && !ref.head_index && ref.steps.empty()) {
+        engine::BoxCollider* collider = find_trigger(world, ref);
+        if (!collider) throw Failure("no " + ref.text + " with an enabled trigger is shown");
+        return *collider;
+    }
+    engine::GameObject& object = object_of(resolve(ref, world), ref);
+    for (const auto& c : object.components())
+        if (auto* box = dynamic_cast<engine::BoxCollider*>(c.get());
+            box && box->isTrigger && box->is_active_and_enabled())
+            return *box;
+    throw Failure(ref.text + " has no enabled trigger to drive into");
+}
+
+Action drive_command(Args& a) {
+    const RefPath ref = parse_ref(a.text("the target"));
+    const double seconds = a.more() ? a.number("the seconds to drive") : kDefaultDriveSeconds;
+    a.end();
+    return [ref, seconds](Runner& r) {
+        engine::World& world = r.world();
+        if (world.frames_blocked()) throw Failure("drive to " + ref.text + ": an advert covers the game");
+        vehiclekit::VehicleController* vehicle = vehiclekit::VehicleKit::of(world).player_vehicle().get();
+        if (!vehicle) throw Failure("drive to " + ref.text + ": no vehicle is registered as the player's");
+        engine::BoxCollider& trigger = target_trigger(ref, world);
+        const engine::Handle trigger_handle = trigger.handle(), car_handle = vehicle->game_object().handle();
+        vehiclekit::Autopilot pilot(world, *vehicle, trigger.game_object());
+        if (!pilot.planned()) throw Failure("drive to " + ref.text + ": " + pilot.problem());
+
+        bool entered = false;
+        world.physics().set_enter_watch([&](const engine::BoxCollider& t, const engine::GameObject& other) {
+            entered = entered || (t.handle() == trigger_handle && other.handle() == car_handle);
+        });
+        // The watch must not outlive this command, whatever ends it.
+        const std::unique_ptr<engine::Physics, void (*)(engine::Physics*)> unwatch(
+            &world.physics(), [](engine::Physics* p) { p->set_enter_watch({}); });
+        const double until = world.time().game_time + seconds;
+        while (!entered) {
+            if (world.time().game_time >= until - 1e-9)
+                throw Failure("drive to " + ref.text + ": " + format_number(seconds) + " s passed; the vehicle is " +
+                              pilot.progress() + (vehicle->can_control ? "" : " (it cannot be controlled)"));
+            if (world.frames_blocked())
+                throw Failure("drive to " + ref.text + ": an advert covers the game; the vehicle is " +
+                              pilot.progress());
+            if (world.time_scale() <= 0.0f)
+                throw Failure("drive to " + ref.text + ": the game is paused; the vehicle is " + pilot.progress());
+            if (!vehiclekit::VehicleKit::of(world).player_vehicle())
+                throw Failure("drive to " + ref.text + ": the vehicle is no longer the player's");
+            pilot.steer();
+            r.frames(1);
+        }
+    };
+}
+
+Action key_command(Args& a) {
+    const std::string name = a.text("the key");
+    const std::optional<engine::Key> key = engine::key_named(name);
+    if (!key)
+        throw ScriptError("unknown key \"" + name + "\" (left, right, up, down, w, a, s, d, space, escape, enter)");
+    const bool down = a.choice("down or up", {"down", "up"}) == "down";
+    a.end();
+    return [key = *key, down](Runner& r) {
+        if (down)
+            r.world().input().press_key(key);
+        else
+            r.world().input().release_key(key);
+    };
+}
+
+// The touch control at PATH, which must be shown, as a player's finger needs.
+vehiclekit::TouchControl& touch_control_at(Runner& r, const std::string& path, const char* verb) {
+    engine::GameObject* object = find_by_path(r.world(), path);
+    if (!object) throw Failure("no object \"" + path + "\" in the scene");
+    if (!object->active_in_hierarchy()) throw Failure("\"" + path + "\" is not shown, so it cannot be " + verb);
+    auto* control = object->get_component<vehiclekit::TouchControl>();
+    if (!control) throw Failure("\"" + path + "\" is not a touch control");
+    if (!control->enabled()) throw Failure("touch control \"" + path + "\" is disabled");
+    return *control;
+}
+
+Action hold_command(Args& a) {
+    const std::string path = a.text("the path of a touch control");
+    a.end();
+    return [path](Runner& r) { touch_control_at(r, path, "held").set_held(true); };
+}
+
+Action release_command(Args& a) {
+    const std::string path = a.text("the path of a touch control");
+    a.end();
+    return [path](Runner& r) { touch_control_at(r, path, "released").set_held(false); };
+}
+
+Action tilt_command(Args& a) {
+    const float x = static_cast<float>(a.number("X"));
+    const float y = static_cast<float>(a.number("Y"));
+    a.end();
+    return [x, y](Runner& r) { r.world().input().set_tilt({x, y, 0.0f}); };
+}
+
+Action expect_near(Args& a) {
+    const RefPath first = parse_ref(a.text("the first object"));
+    const RefPath second = parse_ref(a.text("the second object"));
+    const double metres = a.number("the metres");
+    a.end();
+    return [first, second, metres](Runner& r) {
+        const glm::vec3 p = object_of(resolve(first, r.world()), first).world_position();
+        const glm::vec3 q = object_of(resolve(second, r.world()), second).world_position();
+        const double apart = glm::distance(p, q);
+        if (apart > metres + kTolerance)
+            throw Failure("expected " + first.text + " within " + format_number(metres) + " m of " + second.text +
+                          ", found them " + format_number(apart) + " m apart");
+    };
+}
+
+Action expect_speed(Args& a) {
+    const RefPath ref = parse_ref(a.text("the object"));
+    const double low = a.number("the least km/h");
+    const double high = a.number("the most km/h");
+    a.end();
+    return [ref, low, high](Runner& r) {
+        auto& body = widget_of<engine::Rigidbody>(resolve(ref, r.world()), ref, "rigid body");
+        const double kmh = glm::length(body.velocity) * kMetresPerSecondToKmh;
+        if (kmh < low - kTolerance || kmh > high + kTolerance)
+            throw Failure("expected " + ref.text + " at " + format_number(low) + " to " + format_number(high) +
+                          " km/h, found " + format_number(kmh));
+    };
+}
+
+Action expect_count(Args& a) {
+    const RefPath ref = parse_target(a.text("the class"));
+    if (ref.head_index) throw ScriptError("expect count takes a class, not \"" + ref.text + "\"");
+    const long want = a.whole("the number of components");
+    a.end();
+    return [ref, want](Runner& r) {
+        long found = 0;
+        r.world().walk_objects([&](engine::GameObject& o) {
+            for (const auto& c : o.components())
+                if (c->alive() && &c->type() == ref.head && c->is_active_and_enabled()) ++found;
+            return true;
+        });
+        if (found != want)
+            throw Failure("expected " + std::to_string(want) + " active " + ref.text + ", found " +
+                          std::to_string(found));
+    };
+}
+
+}  // namespace
+
+CommandTable driving_commands() {
+    return {{"drive", drive_command},
+            {"key", key_command},
+            {"hold", hold_command},
+            {"release", release_command},
+            {"tilt", tilt_command}};
+}
+
+CommandTable driving_expectations() {
+    return {{"near", expect_near}, {"speed", expect_speed}, {"count", expect_count}};
+}
+
+}  // namespace scenario
