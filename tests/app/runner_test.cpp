@@ -205,6 +205,12 @@ TEST(RunScripts, EveryExpectationHoldsAndFailsOnANearMiss) {
          "expected native1 none, found it hidden"},
         {"frames 1\n", "expect sdkcount initialize 1", "expect sdkcount initialize 2",
          "expected 2 calls of initialize, found 1"},
+        // The body stands sqrt(14) m from the button, moving at |(4, 5, 6)| m/s.
+        {bodies, "expect near Rigidbody Button 3.7417", "expect near Rigidbody Button 3.74",
+         "expected Rigidbody within 3.74 m of Button, found them 3.74166 m apart"},
+        {bodies, "expect speed Rigidbody 31.58 31.6", "expect speed Rigidbody 0 31.58",
+         "expected Rigidbody at 0 to 31.58 km/h, found 31.5899"},
+        {bodies, "expect count Rigidbody 1", "expect count Button 0", "expected 0 active Button, found 1"},
     };
     Folder folder;
     scenario::RunOptions options;
