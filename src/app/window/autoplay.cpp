@@ -36,8 +36,10 @@ Autoplay Autoplay::load(const std::filesystem::path& file) {
         } else if (what == "close") {
             step.kind = Kind::Close;
         } else {
-            throw AutoplayError(file.string() + ":" + std::to_string(number) + ": cannot read \"" + line + "\"");
+            words.setstate(std::ios::failbit);
         }
+        if (std::string extra; !words || words >> extra)
+            throw AutoplayError(file.string() + ":" + std::to_string(number) + ": cannot read \"" + line + "\"");
         script.steps_.push_back(step);
     }
     std::stable_sort(script.steps_.begin(), script.steps_.end(),
