@@ -61,7 +61,10 @@ Action drive_command(Args& a) {
         while (!entered) {
             if (world.time().game_time >= until - 1e-9)
                 throw Failure("drive to " + ref.text + ": " + format_number(seconds) + " s passed; the vehicle is " +
-                              pilot.progress() + (vehicle->can_control ? "" : " (it cannot be controlled)"));
+                              pilot.progress() +
+                              (!vehicle->can_control      ? " (it cannot be controlled)"
+                               : !vehicle->engine_running ? " (its engine is off)"
+                                                          : ""));
             if (world.frames_blocked())
                 throw Failure("drive to " + ref.text + ": an advert covers the game; the vehicle is " +
                               pilot.progress());

@@ -2,16 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <sstream>
 
 #include "app/game_types.h"
 #include "platform/vehiclekit/touch_control.h"
 #include "platform/vehiclekit/vehicle_controller.h"
 #include "platform/vehiclekit/vehicle_kit.h"
 #include "platform/vehiclekit/vehicle_wheel.h"
+#include "shipped_vehicles.h"
 #include "support/test_world.h"
 
 namespace {
@@ -30,19 +29,11 @@ constexpr DriveInputs kFullThrottle{1.0f, 0.0f, 0.0f, false};
 constexpr DriveInputs kFullBrake{0.0f, 1.0f, 0.0f, false};
 constexpr DriveInputs kCoast{};
 
-std::string read(const std::string& relative) {
-    std::ifstream in(std::string(BOULEVARD_ASSETS_DIR) + "/" + relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The shipped vehicles, a flat ground of 12 km, a check-point gate low across the road at
 // z = -40, and two touch controls.
 Files flat_ground() {
-    Files files = {{"vehicles.json", read("vehicles.json")},
-                   {"materials.json", read("materials.json")},
-                   {"scenes/flat.json", R"({"scene": "flat", "objects": [
+    Files files = vehiclekit_test::shipped_vehicles();
+    files.insert({"scenes/flat.json", R"({"scene": "flat", "objects": [
                        {"name": "Ground", "position": [0, -0.5, 0], "components": [
                            {"type": "BoxCollider", "fields": {"size": [12000, 1, 12000]}}]},
                        {"name": "Gate", "position": [0, 0.1, -40], "components": [
@@ -50,10 +41,7 @@ Files flat_ground() {
                            {"type": "Probe"}]},
                        {"name": "Accelerate", "components": [
                            {"type": "TouchControl", "fields": {"action": "accelerate"}}]},
-                       {"name": "Left", "components": [{"type": "TouchControl", "fields": {"action": "left"}}]}]})"}};
-    for (const char* name : {"compact", "sedan", "pickup", "sports", "van"})
-        files["prefabs/vehicles/" + std::string(name) + ".json"] =
-            read("prefabs/vehicles/" + std::string(name) + ".json");
+                       {"name": "Left", "components": [{"type": "TouchControl", "fields": {"action": "left"}}]}]})"});
     return files;
 }
 
