@@ -14,6 +14,7 @@
 #include "app/window/pointer_router.h"
 #include "app/window/screenshot.h"
 #include "app/window/sound.h"
+#include "app/window/touch_holds.h"
 #include "platform/prefs/pref_store.h"
 
 namespace window {
@@ -38,6 +39,8 @@ private:
     void go_back();
     void set_focus(bool focused);
     PointerAt pointer_at(int x, int y) const;
+    PointerAt finger_at(float x, float y) const;
+    void finger(const SDL_TouchFingerEvent& finger, Uint32 type);
     CanvasPlacement window_placement() const;
 
     app::Session& session_;
@@ -45,6 +48,8 @@ private:
     FrameDrawer drawer_;
     AdvertOverlay overlay_;
     PointerRouter pointer_;
+    TouchHolds touches_;
+    std::optional<SDL_FingerID> primary_finger_;  // the finger that is the game's pointer
     Devices devices_;
     Sound sound_;
     std::optional<Autoplay> autoplay_;
@@ -66,9 +71,44 @@ PointerAt Player::pointer_at(int x, int y) const {
             {p.x / static_cast<float>(std::max(w, 1)), p.y / static_cast<float>(std::max(h, 1))}};
 }
 
+PointerAt Player::finger_at(float x, float y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.sdl(), &w, &h);
+    return pointer_at(static_cast<int>(x * static_cast<float>(w)), static_cast<int>(y * static_cast<float>(h)));
+}
+
+// The first finger down is the game's pointer (buttons, sliders, the drag camera);
+// every finger holds the driving control under it.
+void Player::finger(const SDL_TouchFingerEvent& f, Uint32 type) {
+    engine::World& world = session_.world();
+    const PointerAt at = finger_at(f.x, f.y);
+    const bool primary = primary_finger_ == f.fingerId;
+    switch (type) {
+        case SDL_FINGERDOWN:
+            if (!primary_finger_) {
+                primary_finger_ = f.fingerId;
+                pointer_.down(world, session_.ads(), overlay_, at);
+            }
+            if (!overlay_.showing()) touches_.press(world, f.fingerId, at.canvas);
+            break;
+        case SDL_FINGERMOTION:
+            if (primary) pointer_.move(world, at);
+            touches_.move(world, f.fingerId, at.canvas);
+            break;
+        default:
+            if (primary) {
+                pointer_.up(world, at);
+                primary_finger_.reset();
+            }
+            touches_.release(f.fingerId);
+            break;
+    }
+}
+
 void Player::set_focus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
+    if (!focused) touches_.release_all();
     if (focused)
         sound_.resume();
     else
@@ -104,15 +144,31 @@ void Player::handle(const SDL_Event& e) {
             }
             if (key_for(e.key.keysym.sym) == engine::Key::Escape && !e.key.repeat) go_back();
             break;
+        // Fingers come as finger events; SDL's mouse copies of them are left out.
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT)
-                pointer_.down(world, session_.ads(), overlay_, pointer_at(e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                const PointerAt at = pointer_at(e.button.x, e.button.y);
+                pointer_.down(world, session_.ads(), overlay_, at);
+                if (!overlay_.showing()) touches_.press(world, TouchHolds::kMouse, at.canvas);
+            }
             return;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) pointer_.up(world, pointer_at(e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                pointer_.up(world, pointer_at(e.button.x, e.button.y));
+                touches_.release(TouchHolds::kMouse);
+            }
             return;
         case SDL_MOUSEMOTION:
-            pointer_.move(world, pointer_at(e.motion.x, e.motion.y));
+            if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                const PointerAt at = pointer_at(e.motion.x, e.motion.y);
+                pointer_.move(world, at);
+                touches_.move(world, TouchHolds::kMouse, at.canvas);
+            }
+            return;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            finger(e.tfinger, e.type);
             return;
         default:
             break;
