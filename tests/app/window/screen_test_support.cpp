@@ -1,6 +1,7 @@
 #include "screen_test_support.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +13,10 @@
 namespace window_test {
 
 namespace {
+
+// Mesa's software renderer draws on this thread alone: pictures do not need its worker
+// threads, and the leak checker has to stop every thread at exit.
+const bool kOneGlThread = [] { return setenv("LP_NUM_THREADS", "0", 0) == 0; }();
 
 app::SessionOptions options() {
     app::SessionOptions o;
