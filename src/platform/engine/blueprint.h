@@ -3,6 +3,7 @@
 // build needs has been validated, so building a blueprint cannot fail.
 #include <glm/vec3.hpp>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -41,6 +42,20 @@ struct ComponentBlueprint {
     const TypeInfo* type = nullptr;
     bool enabled = true;
     std::vector<FieldAssignment> fields;
+
+    // The plain value the file gives the field; nullptr when it gives none (or a reference).
+    const Value* value_of(std::string_view field) const {
+        for (const auto& a : fields)
+            if (a.field && a.field->name == field) return std::get_if<Value>(&a.value);
+        return nullptr;
+    }
+    // The number of elements of a list field as written; 0 when not written.
+    std::size_t list_size(std::string_view field) const {
+        for (const auto& a : fields)
+            if (a.field && a.field->name == field)
+                if (const auto* list = std::get_if<PendingList>(&a.value)) return list->size();
+        return 0;
+    }
 };
 
 struct ObjectBlueprint {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/audio.h"
+#include "platform/engine/blueprint.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/render.h"
 #include "platform/engine/ui.h"
@@ -103,7 +104,12 @@ void Rigidbody::describe(TypeBuilder<Rigidbody>& type) {
         .field("mass", &Rigidbody::mass)
         .field("isKinematic", &Rigidbody::isKinematic)
         .field("useGravity", &Rigidbody::useGravity)
-        .operation("ResetInertiaTensor", &Rigidbody::ResetInertiaTensor);
+        .operation("ResetInertiaTensor", &Rigidbody::ResetInertiaTensor)
+        .check([](const ObjectBlueprint&, const ComponentBlueprint& c, std::vector<BlueprintProblem>& problems) {
+            if (const Value* v = c.value_of("mass"))
+                if (const float* mass = std::get_if<float>(v); mass && !(*mass > 0.0f))
+                    problems.push_back({"/fields/mass", "a body's mass must be above 0 kg"});
+        });
 }
 
 void register_engine_types() {

@@ -372,10 +372,17 @@ private:
 
     void check_object(ObjectBlueprint& o, std::vector<ObjectBlueprint*>& ancestors, const std::string& loc) {
         ancestors.push_back(&o);
-        for (std::size_t ci = 0; ci < o.components.size(); ++ci)
+        for (std::size_t ci = 0; ci < o.components.size(); ++ci) {
             for (auto& a : o.components[ci].fields)
                 check_value(a.value, a.field->type, ancestors,
                             loc + "/components/" + std::to_string(ci) + "/fields/" + a.field->name);
+            const TypeInfo* type = o.components[ci].type;
+            if (!type || !type->check) continue;
+            std::vector<BlueprintProblem> found;
+            type->check(o, o.components[ci], found);
+            for (auto& p : found)
+                problem(loc + "/components/" + std::to_string(ci) + p.where, type->name + ": " + p.message);
+        }
         for (std::size_t i = 0; i < o.children.size(); ++i)
             check_object(o.children[i], ancestors, loc + "/children/" + std::to_string(i));
         ancestors.pop_back();

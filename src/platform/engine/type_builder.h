@@ -230,6 +230,12 @@ public:
         return *this;
     }
 
+    // What the loader refuses in a component of this type beyond its fields' kinds.
+    TypeBuilder& check(BlueprintCheck check) {
+        info_.check = std::move(check);
+        return *this;
+    }
+
 private:
     TypeInfo& info_;
 };

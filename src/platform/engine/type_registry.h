@@ -54,13 +54,27 @@ struct OperationInfo {
     std::function<void(Component&, const Value&)> call;
 };
 
+struct ObjectBlueprint;
+struct ComponentBlueprint;
+
+// What a type's own check finds wrong with a component as a file writes it: where, below
+// the component ("/fields/mass"; empty for the component itself), and what.
+struct BlueprintProblem {
+    std::string where;
+    std::string message;
+};
+// Sees the component and the object that carries it, children included, once the file is read.
+using BlueprintCheck = std::function<void(const ObjectBlueprint& object, const ComponentBlueprint& component,
+                                          std::vector<BlueprintProblem>& problems)>;
+
 struct TypeInfo {
     std::string name;
     std::type_index type;
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
-    bool has_update = false;  // overrides on_update, so the frame must call it
+    bool has_update = false;    // overrides on_update, so the frame must call it
+    BlueprintCheck check = {};  // refuses what the fields' own kinds cannot (a mass of 0, say)
 
     const FieldInfo* field(std::string_view field_name) const;
     const OperationInfo* operation(std::string_view operation_name) const;

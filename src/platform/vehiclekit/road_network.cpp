@@ -5,6 +5,7 @@
 #include <queue>
 
 #include "platform/engine/world.h"
+#include "platform/vehiclekit/blueprint_checks.h"
 
 namespace vehiclekit {
 
@@ -25,7 +26,7 @@ glm::quat facing(glm::vec3 direction) {
 }  // namespace
 
 void RoadNetwork::describe(engine::TypeBuilder<RoadNetwork>& type) {
-    type.field("waypoints", &RoadNetwork::waypoints).field("links", &RoadNetwork::links);
+    type.field("waypoints", &RoadNetwork::waypoints).field("links", &RoadNetwork::links).check(check_road_network);
 }
 
 RoadNetwork* RoadNetwork::find(engine::World& world) {

@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/world.h"
+#include "platform/vehiclekit/blueprint_checks.h"
 #include "platform/vehiclekit/road_network.h"
 
 namespace vehiclekit {
@@ -19,7 +20,13 @@ void TrafficCar::describe(engine::TypeBuilder<TrafficCar>& type) {
         .field("route", &TrafficCar::route)
         .field("speed_kmh", &TrafficCar::speed_kmh)
         .field("pause_seconds", &TrafficCar::pause_seconds)
-        .field("start", &TrafficCar::start);
+        .field("start", &TrafficCar::start)
+        .check([](const engine::ObjectBlueprint&, const engine::ComponentBlueprint& c,
+                  std::vector<engine::BlueprintProblem>& problems) {
+            if (c.list_size("route") < 2) problems.push_back({"/fields/route", "a route needs two waypoints or more"});
+            check_positive(c, "speed_kmh", Zero::Allowed, problems);
+            check_positive(c, "pause_seconds", Zero::Allowed, problems);
+        });
 }
 
 void TrafficCar::on_enable() {

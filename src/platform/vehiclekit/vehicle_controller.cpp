@@ -6,6 +6,7 @@
 
 #include "platform/engine/errors.h"
 #include "platform/engine/world.h"
+#include "platform/vehiclekit/blueprint_checks.h"
 #include "platform/vehiclekit/raycast_vehicle.h"
 #include "platform/vehiclekit/road_network.h"
 #include "platform/vehiclekit/vehicle_kit.h"
@@ -49,7 +50,8 @@ void VehicleController::describe(engine::TypeBuilder<VehicleController>& type) {
         .field("sprint_seconds", &VehicleController::sprint_seconds)
         .field("turning_circle_m", &VehicleController::turning_circle_m)
         .field("engine_sound", &VehicleController::engine_sound)
-        .operation("StartEngine", &VehicleController::start_engine);
+        .operation("StartEngine", &VehicleController::start_engine)
+        .check(check_vehicle);
 }
 
 void VehicleController::on_enable() {

@@ -1,5 +1,7 @@
 #include "platform/vehiclekit/vehicle_wheel.h"
 
+#include "platform/vehiclekit/blueprint_checks.h"
+
 namespace vehiclekit {
 
 void VehicleWheel::describe(engine::TypeBuilder<VehicleWheel>& type) {
@@ -7,7 +9,12 @@ void VehicleWheel::describe(engine::TypeBuilder<VehicleWheel>& type) {
         .field("suspension_length", &VehicleWheel::suspension_length)
         .field("steered", &VehicleWheel::steered)
         .field("driven", &VehicleWheel::driven)
-        .field("handbraked", &VehicleWheel::handbraked);
+        .field("handbraked", &VehicleWheel::handbraked)
+        .check([](const engine::ObjectBlueprint&, const engine::ComponentBlueprint& c,
+                  std::vector<engine::BlueprintProblem>& problems) {
+            check_positive(c, "radius", Zero::Refused, problems);
+            check_positive(c, "suspension_length", Zero::Refused, problems);
+        });
 }
 
 }  // namespace vehiclekit
