@@ -49,12 +49,11 @@ struct ComponentBlueprint {
             if (a.field && a.field->name == field) return std::get_if<Value>(&a.value);
         return nullptr;
     }
-    // The number of elements of a list field as written; 0 when not written.
-    std::size_t list_size(std::string_view field) const {
+    // The list the file gives the field; nullptr when it gives none.
+    const PendingList* list_of(std::string_view field) const {
         for (const auto& a : fields)
-            if (a.field && a.field->name == field)
-                if (const auto* list = std::get_if<PendingList>(&a.value)) return list->size();
-        return 0;
+            if (a.field && a.field->name == field) return std::get_if<PendingList>(&a.value);
+        return nullptr;
     }
 };
 

@@ -43,10 +43,9 @@ void check_vehicle(const engine::ObjectBlueprint& object, const engine::Componen
 
 void check_road_network(const engine::ObjectBlueprint&, const engine::ComponentBlueprint& c,
                         std::vector<engine::BlueprintProblem>& problems) {
-    const std::size_t waypoints = c.list_size("waypoints");
-    const engine::PendingList* links = nullptr;
-    for (const auto& a : c.fields)
-        if (a.field && a.field->name == "links") links = std::get_if<engine::PendingList>(&a.value);
+    const engine::PendingList* points = c.list_of("waypoints");
+    const std::size_t waypoints = points ? points->size() : 0;
+    const engine::PendingList* links = c.list_of("links");
     if (!links) return;
     for (std::size_t i = 0; i < links->size(); ++i) {
         const std::string where = "/fields/links/" + std::to_string(i);

@@ -23,7 +23,9 @@ void TrafficCar::describe(engine::TypeBuilder<TrafficCar>& type) {
         .field("start", &TrafficCar::start)
         .check([](const engine::ObjectBlueprint&, const engine::ComponentBlueprint& c,
                   std::vector<engine::BlueprintProblem>& problems) {
-            if (c.list_size("route") < 2) problems.push_back({"/fields/route", "a route needs two waypoints or more"});
+            // A prefab may leave the route to each of its copies.
+            if (const auto* route = c.list_of("route"); route && route->size() < 2)
+                problems.push_back({"/fields/route", "a route needs two waypoints or more"});
             check_positive(c, "speed_kmh", Zero::Allowed, problems);
             check_positive(c, "pause_seconds", Zero::Allowed, problems);
         });
