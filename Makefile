@@ -3,8 +3,12 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
+# make test runs each fuzzer this many times on its corpus; make fuzz runs each this long.
+FUZZ_RUNS ?= 20000
+FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build play test test-asan bench clean
+.PHONY: all deps configure build play test test-asan fuzzers test-fuzz fuzz bench clean
 
 all: build
 
@@ -23,11 +27,22 @@ play: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan
+	@$(MAKE) --no-print-directory test-fuzz
 
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug -DBOULEVARD_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) -- --no-print-directory
 	@cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+fuzzers: deps
+	@cmake -S . -B $(FUZZ_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DBOULEVARD_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers -- --no-print-directory
+
+test-fuzz: fuzzers
+	@scripts/run-fuzzers $(FUZZ_BUILD) -runs=$(FUZZ_RUNS)
+
+fuzz: fuzzers
+	@scripts/run-fuzzers $(FUZZ_BUILD) -max_total_time=$(FUZZ_SECONDS)
 
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release -DBOULEVARD_BENCH=ON >/dev/null
@@ -35,4 +50,4 @@ bench: deps
 	@for b in $(BENCH_BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

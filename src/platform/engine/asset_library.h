@@ -34,6 +34,8 @@ public:
 
     std::filesystem::path settings_file() const { return root_ / "settings.json"; }
     std::vector<std::filesystem::path> prefab_files() const;
+    // Reads scene and prefab files with this folder's prefabs and materials.
+    const SceneParser& parser() const { return parser_; }
 
 private:
     static std::vector<std::unique_ptr<Material>> read_materials(const std::filesystem::path& file);

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 
 #include "platform/prefs/crash_frame.h"
 #include "platform/prefs/pref_store.h"
+#include "support/integrity.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -59,22 +59,6 @@ void run_writer_and_kill(const fs::path& file, std::chrono::microseconds run_for
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "writer status " << status;
 }
 
-std::string integrity_of(const fs::path& file) {
-    sqlite3* db = nullptr;
-    std::string verdict = "cannot open";
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* check = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
-            sqlite3_step(check) == SQLITE_ROW)
-            verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        else
-            verdict = sqlite3_errmsg(db);
-        sqlite3_finalize(check);
-    }
-    sqlite3_close(db);
-    return verdict;
-}
-
 TEST(PrefStoreCrash, KilledWriterLeavesWholeFramesOnly) {
     const prefs_test::TempDir dir;
     const fs::path file = dir / "prefs.sqlite3";
@@ -88,7 +72,7 @@ TEST(PrefStoreCrash, KilledWriterLeavesWholeFramesOnly) {
         SCOPED_TRACE("round " + std::to_string(round));
         ASSERT_NO_FATAL_FAILURE(run_writer_and_kill(file, std::chrono::microseconds(sleep_us(random))));
 
-        ASSERT_EQ(integrity_of(file), "ok");
+        ASSERT_EQ(support::integrity_of(file), "ok");
         const auto store = prefs::PrefStore::open(file);
         ASSERT_FALSE(store->notice()) << *store->notice();
         const int32_t frame = store->get_int(crash_frame::number_keys[0]);
