@@ -4,7 +4,8 @@
 //
 // Instructions per frame: valgrind --tool=callgrind --toggle-collect='*driving_frame*'
 //   build-bench/bench/driving_bench --benchmark_filter=BM_DrivingFrame
-// then divide the Ir total by the iterations the benchmark reports.
+// then divide the Ir total by the calls of driving_frame in the profile (the warm-up
+// frames of each run count too: they are the same steady driving).
 #include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
