@@ -52,6 +52,12 @@ GameObject* GameObject::find(std::string_view path) const {
 
 std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
+Component* GameObject::find_component(const std::optional<std::type_index>& kind) const {
+    for (const auto& c : components_)
+        if (c->alive() && c->type().is_a(kind)) return c.get();
+    return nullptr;
+}
+
 Component& GameObject::add_component(const TypeInfo& type) {
     std::unique_ptr<Component> component = type.create();
     component->type_ = &type;

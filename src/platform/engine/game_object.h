@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -48,12 +50,10 @@ public:
     Component& add_component(const TypeInfo& type);
     template <class T>
     T& add_component();
+    // The first live component that a reference to `kind` may name (TypeInfo::is_a).
+    Component* find_component(const std::optional<std::type_index>& kind) const;
     template <class T>
-    T* get_component() const {
-        for (const auto& c : components_)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && c->alive()) return typed;
-        return nullptr;
-    }
+    T* get_component() const;
 
 private:
     friend class World;
@@ -78,4 +78,10 @@ private:
 template <class T>
 T& engine::GameObject::add_component() {
     return static_cast<T&>(add_component(TypeRegistry::global().of<T>()));
+}
+
+template <class T>
+T* engine::GameObject::get_component() const {
+    static const std::optional<std::type_index> kind = kind_of<T>();
+    return static_cast<T*>(find_component(kind));
 }

@@ -397,7 +397,7 @@ private:
 
     static bool has_component(const ObjectBlueprint& o, const std::optional<std::type_index>& type) {
         for (const auto& c : o.components)
-            if (c.type && (!type || c.type->type == *type)) return true;
+            if (c.type && c.type->is_a(type)) return true;
         return false;
     }
 

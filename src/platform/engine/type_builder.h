@@ -66,19 +66,17 @@ struct RefTraits {
             r.reset();
             return;
         }
-        T* typed = dynamic_cast<T*>(target);
+        T* typed = nullptr;
+        if constexpr (std::is_base_of_v<Component, T>) {
+            auto* component = dynamic_cast<Component*>(target);
+            if (component && component->type().is_a(kind_of<T>())) typed = static_cast<T*>(component);
+        } else {
+            typed = dynamic_cast<T*>(target);
+        }
         if (!typed) throw BadCast("reference to something that is not a " + type_name_of<T>());
         r = Ref<T>(typed);
     }
 };
-
-// The component a scene reference names: of exactly the field's type, as the loader checked.
-template <class G, class T>
-T* pick_component(G& object) {
-    for (const auto& c : object.components())
-        if (c->alive() && typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
-    return nullptr;
-}
 
 template <class T>
 struct FieldTraits<Ref<T>> : RefTraits<T> {
@@ -91,8 +89,7 @@ struct FieldTraits<Ref<T>> : RefTraits<T> {
             static_assert(std::is_base_of_v<Component, T>, "Ref fields name objects, components or materials");
             FieldType t = FieldType::of(FieldKind::Component);
             t.target_type = type_name_of<T>();
-            if constexpr (!std::is_same_v<T, Component>) t.target_index = std::type_index(typeid(T));
-            t.pick = [](GameObject& object) -> Component* { return pick_component<GameObject, T>(object); };
+            t.target_index = kind_of<T>();
             return t;
         }
     }
@@ -168,6 +165,25 @@ template <class T>
 class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    // References to B may name this type, and B's own fields and operations, when it
+    // describes any, are this type's too (B need not be registered, nor concrete).
+    template <class B>
+    TypeBuilder& base() {
+        static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "a base of the type");
+        static_assert(std::is_base_of_v<Component, B> && !std::is_same_v<B, Component>,
+                      "a component type; every component is a Component already");
+        if constexpr (requires(TypeBuilder<B> & inner) { B::describe(inner); }) {
+            TypeInfo described{type_name_of<B>(), typeid(B), nullptr, {}, {}};
+            TypeBuilder<B> inner(described);
+            B::describe(inner);
+            info_.fields.insert(info_.fields.end(), described.fields.begin(), described.fields.end());
+            info_.operations.insert(info_.operations.end(), described.operations.begin(), described.operations.end());
+            info_.bases.insert(info_.bases.end(), described.bases.begin(), described.bases.end());
+        }
+        info_.bases.push_back(typeid(B));
+        return *this;
+    }
 
     template <class C, class M>
     TypeBuilder& field(std::string name, M C::*member) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -24,11 +25,19 @@ enum class ArgKind { None, Bool, Int, Float, String };
 std::string_view to_string(FieldKind kind);
 std::string_view to_string(ArgKind kind);
 
+// What a reference to T asks for: T, or any component for Ref<Component>.
+template <class T>
+std::optional<std::type_index> kind_of() {
+    if constexpr (std::is_same_v<T, Component>)
+        return std::nullopt;
+    else
+        return std::type_index(typeid(T));
+}
+
 struct FieldType {
     FieldKind kind = FieldKind::Int;
     std::string target_type;                      // Component: the referenced type's name
     std::optional<std::type_index> target_index;  // Component: its type; empty for any component
-    std::function<Component*(GameObject&)> pick;  // Component: that type's component on an object
     ArgKind binding_arg = ArgKind::None;          // Binding: what the bound operation takes
     std::shared_ptr<const FieldType> element;     // List: the element type
 
@@ -75,7 +84,17 @@ struct TypeInfo {
     std::vector<OperationInfo> operations;
     bool has_update = false;    // overrides on_update, so the frame must call it
     BlueprintCheck check = {};  // refuses what the fields' own kinds cannot (a mass of 0, say)
+    // The base classes it declared (TypeBuilder::base), whose references may name it.
+    std::vector<std::type_index> bases = {};
 
+    // Whether a reference to `kind` may name a component of this type: the type itself, a
+    // declared base, or any type when `kind` is empty. The loader and the runtime both ask this.
+    bool is_a(const std::optional<std::type_index>& kind) const {
+        if (!kind || *kind == type) return true;
+        for (const std::type_index& base : bases)
+            if (base == *kind) return true;
+        return false;
+    }
     const FieldInfo* field(std::string_view field_name) const;
     const OperationInfo* operation(std::string_view operation_name) const;
 };

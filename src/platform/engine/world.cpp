@@ -337,20 +337,14 @@ Value World::resolve(const PendingValue& value, const FieldType& type, GameObjec
         GameObject* target = find(*ref);
         if (!target) return Link{};
         if (type.kind == FieldKind::Component) {
-            Component* c = type.pick(*target);
+            Component* c = target->find_component(type.target_index);
             return Link{c ? c->handle() : Handle{}};
         }
         return Link{target->handle()};
     }
     const auto& binding = std::get<PendingBinding>(value);
     GameObject* target = find(binding.target);
-    Component* component = nullptr;
-    if (target)
-        for (const auto& c : target->components_)
-            if (&c->type() == binding.type) {
-                component = c.get();
-                break;
-            }
+    Component* component = target ? target->find_component(binding.type->type) : nullptr;
     return BindingValue{component ? component->handle() : Handle{}, binding.operation};
 }
 
@@ -363,9 +357,11 @@ void World::assign_fields(const std::vector<Assignment>& assignments, Scene& sce
 GameObject& World::instantiate(const ObjectBlueprint& prefab, GameObject* parent) {
     std::vector<Assignment> assignments;
     Scene& scene = parent ? *parent->scene_ : *active_;
-    building_ = true;
-    std::unique_ptr<GameObject> object = build(prefab, scene, parent, assignments);
-    building_ = false;
+    std::unique_ptr<GameObject> object;
+    {
+        const ScopedValue building(building_, true);
+        object = build(prefab, scene, parent, assignments);
+    }
     GameObject& built = *object;
     (parent ? parent->children_ : scene.roots_).push_back(std::move(object));
     assign_fields(assignments, scene);
@@ -387,10 +383,14 @@ void World::activate_scene(const SceneBlueprint& blueprint) {
     timed_calls_.drop_dead();
     active_ = std::make_unique<Scene>(blueprint.name);
     std::vector<Assignment> assignments;
-    building_ = true;
-    for (const ObjectBlueprint& root : blueprint.roots)
-        active_->roots_.push_back(build(root, *active_, nullptr, assignments));
-    building_ = false;
+    {
+        // A component constructor that throws leaves the new scene empty: nothing half built.
+        const ScopedValue building(building_, true);
+        std::vector<std::unique_ptr<GameObject>> roots;
+        for (const ObjectBlueprint& root : blueprint.roots)
+            roots.push_back(build(root, *active_, nullptr, assignments));
+        active_->roots_ = std::move(roots);
+    }
     assign_fields(assignments, *active_);
     // Every object is created and enabled in file order, then every new component starts.
     std::vector<GameObject*> roots;
@@ -424,7 +424,10 @@ void World::advance_loads() {
     if (share < 1.0 || !load.operation->allow_scene_activation) return;
     const PendingLoad finished = load;
     loads_.erase(loads_.begin());
-    activate_scene(*finished.blueprint);
+    // A component that cannot be built leaves the new scene empty; the load still ends,
+    // so whoever waits for it goes on.
+    guarded(nullptr, "loading scene \"" + finished.blueprint->name + "\"",
+            [&] { activate_scene(*finished.blueprint); });
     finished.operation->progress_ = 1.0f;
     finished.operation->done_ = true;
 }

@@ -32,6 +32,7 @@
 #include "platform/engine/physics.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/scoped_value.h"
 #include "platform/engine/time.h"
 #include "platform/engine/timed_calls.h"
 
@@ -102,16 +103,13 @@ public:
     // naming the component, the operation and the fault. Returns false on a fault.
     template <class F>
     bool guarded(const Component* component, std::string_view operation, F&& f) noexcept {
-        ++callback_depth_;
         try {
+            const ScopedValue in_callback(callback_depth_, callback_depth_ + 1);
             f();
-            --callback_depth_;
             return true;
         } catch (const std::exception& fault) {
-            --callback_depth_;
             report_fault(component, operation, fault.what());
         } catch (...) {
-            --callback_depth_;
             report_fault(component, operation, "unknown fault");
         }
         return false;
