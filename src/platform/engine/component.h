@@ -11,6 +11,7 @@
 //   on_disable  each time it stops being active-and-enabled, also when destroyed;
 //   on_destroy  once, when its object is destroyed or its scene unloaded (only if created).
 // on_trigger_enter runs when an object enters a trigger collider on the same object.
+#include <cstddef>
 #include <string_view>
 
 #include "platform/engine/handle.h"
@@ -61,6 +62,8 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool queued_for_start_ = false;
+    std::size_t update_slot_ = kNoUpdateSlot;  // its place in the world's update list
+    static constexpr std::size_t kNoUpdateSlot = static_cast<std::size_t>(-1);
 };
 
 }  // namespace engine

@@ -22,14 +22,22 @@ void GameObject::set_active(bool active) {
     world_->refresh(*this);
 }
 
-glm::vec3 GameObject::world_position() const {
-    if (!parent_) return transform_.position;
-    return parent_->world_position() + parent_->world_rotation() * (parent_->transform_.scale * transform_.position);
+const GameObject::Placement& GameObject::placement() const {
+    static std::uint64_t last_stamp = 0;
+    const Placement* above = parent_ ? &parent_->placement() : nullptr;
+    const std::uint64_t parent_stamp = above ? above->stamp : 0;
+    Placement& p = placement_;
+    if (p.stamp != 0 && p.parent_stamp == parent_stamp && p.local == transform_) return p;
+    p.local = transform_;
+    p.parent_stamp = parent_stamp;
+    p.stamp = ++last_stamp;
+    p.matrix = above ? above->matrix * transform_.matrix() : transform_.matrix();
+    p.rotation = above ? above->rotation * transform_.rotation : transform_.rotation;
+    p.scale = above ? above->scale * transform_.scale : transform_.scale;
+    return p;
 }
 
-glm::quat GameObject::world_rotation() const {
-    return parent_ ? parent_->world_rotation() * transform_.rotation : transform_.rotation;
-}
+void GameObject::set_parent(GameObject* parent) { world_->set_parent(*this, parent); }
 
 GameObject* GameObject::find(std::string_view path) const {
     const GameObject* here = this;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <glm/mat4x4.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,10 +35,18 @@ public:
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
-    glm::vec3 world_position() const;
-    glm::quat world_rotation() const;
+    // The placement in the world, through every parent's position, rotation and scale.
+    // Cached: worked out again only after this object's or a parent's transform changed.
+    const glm::mat4& world_matrix() const { return placement().matrix; }
+    glm::vec3 world_position() const { return glm::vec3(placement().matrix[3]); }
+    glm::quat world_rotation() const { return placement().rotation; }
+    // The scales down the chain, axis by axis (exact unless a rotated parent scales unevenly).
+    glm::vec3 world_scale() const { return placement().scale; }
 
     GameObject* parent() const { return parent_; }
+    // Moves the object under another parent (nullptr: a root of its scene), keeping its
+    // local transform; throws for its own descendant or a destroyed object.
+    void set_parent(GameObject* parent);
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     // Child by relative path "A/B/C"; nullptr when there is none.
     GameObject* find(std::string_view path) const;
@@ -59,6 +69,18 @@ private:
     friend class World;
     friend class Scene;
 
+    struct Placement {
+        glm::mat4 matrix{1.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        Transform local;                 // what it was worked out from
+        std::uint64_t parent_stamp = 0;  // the parent's placement it was worked out under
+        std::uint64_t stamp = 0;         // unique to each working-out; 0 for none yet
+    };
+    // Dirty when the local transform differs from the cached one's, or the parent's stamp
+    // moved on: a Transform& held across writes cannot leave the cache stale.
+    const Placement& placement() const;
+
     World* world_;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
@@ -67,6 +89,7 @@ private:
     bool active_self_ = true;
     bool destroyed_ = false;
     Transform transform_;
+    mutable Placement placement_;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -29,7 +29,7 @@ T* find(Handle h) {
 }
 
 glm::vec3 half_extents(const GameObject& o, const BoxCollider& c) {
-    return glm::max(glm::abs(c.size * o.transform().scale) * 0.5f, glm::vec3(kMinHalfExtent));
+    return glm::max(glm::abs(c.size * o.world_scale()) * 0.5f, glm::vec3(kMinHalfExtent));
 }
 
 // The collider box's pose in the world.
@@ -315,10 +315,8 @@ void Physics::step(float step) {
         glm::quat rotation = to_glm(pose.getRotation());
         glm::vec3 position = to_glm(pose.getOrigin()) - rotation * c->center;
         if (const GameObject* parent = o->parent()) {
-            const glm::quat parent_rotation = parent->world_rotation();
-            position =
-                (glm::inverse(parent_rotation) * (position - parent->world_position())) / parent->transform().scale;
-            rotation = glm::inverse(parent_rotation) * rotation;
+            position = glm::vec3(glm::inverse(parent->world_matrix()) * glm::vec4(position, 1.0f));
+            rotation = glm::inverse(parent->world_rotation()) * rotation;
         }
         o->transform().position = b->position = position;
         o->transform().rotation = b->rotation = rotation;

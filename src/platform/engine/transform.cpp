@@ -1,8 +1,13 @@
 #include "platform/engine/transform.h"
 
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
+
+glm::mat4 Transform::matrix() const {
+    return glm::scale(glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation), scale);
+}
 
 glm::quat rotation_from_euler_degrees(const glm::vec3& degrees) {
     const glm::vec3 r = glm::radians(degrees);

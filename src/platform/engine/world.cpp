@@ -172,7 +172,10 @@ void World::sync_component(Component& c) {
     if (c.destroyed_ || building_) return;
     if (!c.created_ && c.object_->active_in_hierarchy()) {
         c.created_ = true;
-        if (c.type().has_update) updatable_.push_back(&c);
+        if (c.type().has_update) {
+            c.update_slot_ = updatable_.size();
+            updatable_.push_back(&c);
+        }
         guarded(&c, "on_create", [&] { c.on_create(); });
     }
     if (!c.created_ || c.destroyed_) return;
@@ -233,8 +236,7 @@ void World::destroy_tree(GameObject& object) {
         c.destroyed_ = true;
         if (c.created_) guarded(&c, "on_destroy", [&] { c.on_destroy(); });
         stop_routines_of(c);
-        if (c.type().has_update)
-            std::replace(updatable_.begin(), updatable_.end(), &c, static_cast<Component*>(nullptr));
+        if (c.update_slot_ != Component::kNoUpdateSlot) updatable_[c.update_slot_] = nullptr;
         c.kill();
     }
     for (std::size_t i = 0; i < object.children_.size(); ++i)
@@ -256,10 +258,21 @@ void World::collect_garbage() {
         };
         sweep(kept_.roots_, sweep);
         sweep(active_->roots_, sweep);
-        std::erase(updatable_, nullptr);
+        compact_updatable();
     }
     graveyard_.clear();
     unloaded_scenes_.clear();
+}
+
+void World::compact_updatable() {
+    // Closes the gaps in one pass, keeping creation order.
+    std::size_t kept = 0;
+    for (Component* c : updatable_)
+        if (c) {
+            c->update_slot_ = kept;
+            updatable_[kept++] = c;
+        }
+    updatable_.resize(kept);
 }
 
 // --- objects and scenes
@@ -281,18 +294,32 @@ GameObject& World::create_object(std::string name, GameObject* parent) {
 void World::keep_across_loads(GameObject& object) {
     GameObject* root = &object;
     while (root->parent_) root = root->parent_;
-    if (root->scene_ == &kept_) return;
-    Scene& from = *root->scene_;
-    auto it = std::find_if(from.roots_.begin(), from.roots_.end(), [root](const auto& r) { return r.get() == root; });
-    if (it == from.roots_.end()) return;
+    if (root->scene_ != &kept_) move(*root, nullptr, kept_);
+}
+
+void World::set_parent(GameObject& object, GameObject* parent) {
+    if (object.parent_ == parent) return;
+    if (object.destroyed_ || (parent && parent->destroyed_))
+        throw Fault("a destroyed object cannot change parent: \"" + (parent ? parent->path() : object.path()) + "\"");
+    for (const GameObject* above = parent; above; above = above->parent_)
+        if (above == &object)
+            throw Fault("\"" + object.path() + "\" cannot go under its own child \"" + parent->path() + "\"");
+    move(object, parent, parent ? *parent->scene_ : *object.scene_);
+    refresh(object);  // under an inactive parent it is no longer active, and the other way round
+}
+
+void World::move(GameObject& object, GameObject* parent, Scene& scene) {
+    auto& from = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
+    const auto it = std::find_if(from.begin(), from.end(), [&](const auto& o) { return o.get() == &object; });
     std::unique_ptr<GameObject> moved = std::move(*it);
-    from.roots_.erase(it);
-    auto reassign = [this](GameObject& o, auto& self) -> void {
-        o.scene_ = &kept_;
+    from.erase(it);
+    object.parent_ = parent;
+    auto reassign = [&scene](GameObject& o, auto& self) -> void {
+        o.scene_ = &scene;
         for (auto& c : o.children_) self(*c, self);
     };
-    reassign(*moved, reassign);
-    kept_.roots_.push_back(std::move(moved));
+    if (object.scene_ != &scene) reassign(object, reassign);
+    (parent ? parent->children_ : scene.roots_).push_back(std::move(moved));
 }
 
 std::unique_ptr<GameObject> World::build(const ObjectBlueprint& blueprint, Scene& scene, GameObject* parent,

@@ -85,6 +85,8 @@ public:
     Scene& kept_scene() { return kept_; }
     // Moves the object's root to the kept scene, so it survives scene loads.
     void keep_across_loads(GameObject& object);
+    // See GameObject::set_parent.
+    void set_parent(GameObject& object, GameObject* parent);
 
     // --- objects
     GameObject& create_object(std::string name, GameObject* parent = nullptr);
@@ -171,6 +173,9 @@ private:
     void start_pending();
     void stop_routines_of(const Component& component);
     void attach(Component& component, GameObject& object);
+    // Takes the object out of its parent's children (or its scene's roots) and puts it under parent (or
+    // among the roots of scene), which it and its children then belong to.
+    void move(GameObject& object, GameObject* parent, Scene& scene);
 
     // Scene building.
     struct Assignment {
@@ -190,6 +195,7 @@ private:
     void step_timed_calls();
     void step_routines();
     void collect_garbage();
+    void compact_updatable();
 
     AssetLibrary* assets_;
     prefs::PrefStore* prefs_;
@@ -206,7 +212,9 @@ private:
 
     Scene kept_{"DontDestroyOnLoad"};
     std::unique_ptr<Scene> active_;
-    std::vector<Component*> updatable_;  // creation order; null where destroyed
+    // Creation order; a destroyed component leaves a null (found through its update_slot_),
+    // and the gaps close at the end of the frame.
+    std::vector<Component*> updatable_;
     std::vector<Handle> start_queue_;
     TimedCalls timed_calls_;
     std::vector<RoutineRun> routines_;
