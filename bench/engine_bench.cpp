@@ -174,4 +174,23 @@ void BM_RoutineResume(benchmark::State& state) {
 }
 BENCHMARK(BM_RoutineResume);
 
+// Unloads a scene of that many updating components (one per object) and builds the next
+// one again outside the timing: the cost per component stays flat as the scene grows.
+void BM_UnloadUpdating(benchmark::State& state) {
+    BenchWorld bench;
+    engine::World& world = bench.world();
+    const auto count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < count; ++i) world.create_object("Wheel").add_component<Spinner>();
+        world.run_frame();
+        state.ResumeTiming();
+        world.load_scene("empty");
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["per_component"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_UnloadUpdating)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond)->Complexity();
+
 }  // namespace
