@@ -6,7 +6,9 @@
 
 namespace frontend {
 
-float loading_bar_value(float progress) { return std::clamp(progress / 0.9f, 0.0f, 1.0f); }
+float loading_bar_value(float progress) {
+    return std::clamp(progress / engine::AsyncLoad::kLoadedProgress, 0.0f, 1.0f);
+}
 
 engine::Routine run_loading_screen(engine::World& world, LoadingScreen screen, std::string scene) {
     if (screen.panel) (*screen.panel)->set_active(true);

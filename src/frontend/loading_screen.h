@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/async_load.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
@@ -18,7 +19,12 @@ struct LoadingScreen {
     float delay = 0.0f;  // seconds of game time before the load starts
 };
 
-// The bar's value for a load progress: the load reports 0.9 when its data is in.
+// Seconds of game time before the load starts: the splash and leaving a level show their
+// panel this long, the way from the garage to a level waits longer.
+inline constexpr float kPanelLoadingDelay = 1.5f;
+inline constexpr float kDriveLoadingDelay = 10.0f;
+
+// The bar's value for a load progress: full once the load's data is in.
 float loading_bar_value(float progress);
 
 engine::Routine run_loading_screen(engine::World& world, LoadingScreen screen, std::string scene);

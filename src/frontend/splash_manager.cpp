@@ -4,10 +4,6 @@
 #include "platform/engine/type_builder.h"
 #include "platform/engine/world.h"
 
-namespace {
-constexpr float kSplashDelay = 1.5f;
-}
-
 void SplashManager::describe(engine::TypeBuilder<SplashManager>& type) {
     type.field("loading", &SplashManager::loading).field("slider", &SplashManager::slider);
 }
@@ -18,5 +14,5 @@ void SplashManager::on_start() {
 }
 
 engine::Routine SplashManager::Loading(std::string levelName) {
-    return frontend::run_loading_screen(world(), {loading, slider, kSplashDelay}, std::move(levelName));
+    return frontend::run_loading_screen(world(), {loading, slider, frontend::kPanelLoadingDelay}, std::move(levelName));
 }

@@ -10,7 +10,6 @@
 engine::Slot<GamePLayUI> GamePLayUI::instance;
 
 namespace {
-constexpr float kLeaveDelay = 1.5f;
 constexpr std::int32_t kTrafficOff = 1;
 }  // namespace
 
@@ -61,5 +60,5 @@ void GamePLayUI::Home() {
 }
 
 engine::Routine GamePLayUI::Loading(std::string levelName) {
-    return frontend::run_loading_screen(world(), {loading, slider, kLeaveDelay}, std::move(levelName));
+    return frontend::run_loading_screen(world(), {loading, slider, frontend::kPanelLoadingDelay}, std::move(levelName));
 }

@@ -65,7 +65,6 @@ const std::array<const PaintGoods*, 4> kKeyedPaints{&kRed, &kGreen, &kBlue, &kYe
 // One black key serves every vehicle; the balance test and the charge use this one price.
 constexpr std::int32_t kBlackPrice = 1300;
 constexpr float kRewardedPurchaseDelay = 0.05f;
-constexpr float kDriveDelay = 10.0f;
 
 // The paint button lists hold vehicle 0 in their last slot, vehicle 1 in the first.
 constexpr std::ptrdiff_t slot_of(std::int32_t vehicle) {
@@ -452,5 +451,6 @@ void CarSelectionExample::Buttoncharacter() {
 }
 
 engine::Routine CarSelectionExample::Loading(std::string levelName) {
-    return frontend::run_loading_screen(world(), {std::nullopt, sliderloading, kDriveDelay}, std::move(levelName));
+    return frontend::run_loading_screen(world(), {std::nullopt, sliderloading, frontend::kDriveLoadingDelay},
+                                        std::move(levelName));
 }

@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kRewardedPurchaseDelay = 0.05f;  // time for the advert's reward to arrive first
 constexpr float kModeLoadingTime = 3.0f;
-constexpr float kDriveDelay = 10.0f;
 
 // "traffic": mode one drives with traffic, mode two without.
 constexpr std::int32_t kTrafficOnMode = 0;
@@ -201,5 +200,6 @@ void CharacterSelection::drive_with(vehiclekit::MobileController steering) {
 }
 
 engine::Routine CharacterSelection::Loadingtwo(std::string levelName) {
-    return frontend::run_loading_screen(world(), {std::nullopt, slidertwo, kDriveDelay}, std::move(levelName));
+    return frontend::run_loading_screen(world(), {std::nullopt, slidertwo, frontend::kDriveLoadingDelay},
+                                        std::move(levelName));
 }

@@ -4,9 +4,11 @@
 namespace engine {
 
 // Progress of an asynchronous scene load, polled by routines once per frame.
-// Progress runs 0 to 0.9 while loading; activation then takes it to 1 and done.
+// Progress runs 0 to kLoadedProgress while loading; activation then takes it to 1 and done.
 class AsyncLoad {
 public:
+    static constexpr float kLoadedProgress = 0.9f;  // the scene's data is in, waiting for activation
+
     explicit AsyncLoad(std::string scene) : scene_(std::move(scene)) {}
 
     const std::string& scene() const { return scene_; }

@@ -15,7 +15,6 @@ namespace {
 // progress bar moves; in simulated time it is the same on every run.
 constexpr double kLoadSeconds = 0.25;
 constexpr int kLoadMinFrames = 3;
-constexpr float kLoadedProgress = 0.9f;
 constexpr double kSummedTimeSlack = 1e-9;
 
 }  // namespace
@@ -447,7 +446,7 @@ void World::advance_loads() {
     // Summed frame lengths fall a hair short of the exact time (15 x 1/60 < 0.25).
     const double timed = load.seconds + kSummedTimeSlack >= kLoadSeconds ? 1.0 : load.seconds / kLoadSeconds;
     const double share = std::min({timed, load.frames / static_cast<double>(kLoadMinFrames), 1.0});
-    load.operation->progress_ = kLoadedProgress * static_cast<float>(share);
+    load.operation->progress_ = AsyncLoad::kLoadedProgress * static_cast<float>(share);
     if (share < 1.0 || !load.operation->allow_scene_activation) return;
     const PendingLoad finished = load;
     loads_.erase(loads_.begin());
