@@ -8,7 +8,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS ?= 20000
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build play test test-asan fuzzers test-fuzz fuzz bench clean
+.PHONY: all deps configure build play test test-asan format-check fuzzers test-fuzz fuzz bench clean
 
 all: build
 
@@ -25,6 +25,7 @@ play: build
 	@$(BUILD)/boulevard play
 
 test: build
+	@scripts/check-format
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory test-fuzz
@@ -33,6 +34,9 @@ test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug -DBOULEVARD_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) -- --no-print-directory
 	@cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+format-check: deps
+	@scripts/check-format
 
 fuzzers: deps
 	@cmake -S . -B $(FUZZ_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DBOULEVARD_FUZZ=ON >/dev/null

@@ -1,7 +1,6 @@
 #include "gameplay/camera_move.h"
 
-#include <glm/gtc/quaternion.hpp>
-
+#include "platform/engine/math.h"
 #include "platform/engine/type_builder.h"
 #include "platform/engine/world.h"
 

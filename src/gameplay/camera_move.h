@@ -1,9 +1,8 @@
 #pragma once
 // Turns a camera by dragging the pointer: proportional to the drag since the
 // previous frame, about its own and the world's up axis.
-#include <glm/vec3.hpp>
-
 #include "platform/engine/component.h"
+#include "platform/engine/math.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/render.h"
 
