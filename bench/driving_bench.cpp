@@ -55,11 +55,7 @@ public:
         app::register_game_types();
         assets_ = std::make_unique<engine::AssetLibrary>(app::default_assets());
         prefs_ = prefs::PrefStore::in_memory();
-        engine::WorldSetup setup;
-        setup.assets = assets_.get();
-        setup.prefs = prefs_.get();
-        setup.log = &log_;
-        world_ = std::make_unique<engine::World>(setup);
+        world_ = std::make_unique<engine::World>(engine::WorldSetup{*assets_, *prefs_, log_});
         build();
         vehiclekit::VehicleController& player = *vehiclekit::VehicleKit::of(*world_).player_vehicle();
         // Three minutes in: every body built, and every buffer grown to size, the contact

@@ -18,6 +18,7 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/type_builder.h"
 #include "platform/engine/world.h"
+#include "platform/prefs/frame_commit.h"
 #include "platform/prefs/pref_store.h"
 
 namespace {
@@ -62,11 +63,8 @@ public:
         engine::TypeRegistry::global().add<Spinner>("Spinner");
         engine::TypeRegistry::global().add<Marker>("Marker");
         assets_ = std::make_unique<engine::AssetLibrary>(root_);
-        engine::WorldSetup setup;
-        setup.assets = assets_.get();
-        setup.prefs = prefs_.get();
-        setup.log = &log_;
-        world_ = std::make_unique<engine::World>(setup);
+        world_ = std::make_unique<engine::World>(engine::WorldSetup{*assets_, *prefs_, log_});
+        world_->add_frame_end_listener(commits_);
         world_->load_scene("empty");
     }
     ~BenchWorld() {
@@ -86,6 +84,7 @@ private:
     std::unique_ptr<prefs::PrefStore> prefs_ = prefs::PrefStore::in_memory();
     engine::Log log_;
     std::unique_ptr<engine::AssetLibrary> assets_;
+    prefs::FrameCommit commits_{*prefs_, log_};
     std::unique_ptr<engine::World> world_;
 };
 

@@ -47,13 +47,10 @@ Session::Session(const SessionOptions& options) : memory_(std::make_shared<engin
         });
     admediation::set_current(ads_.get());
     ad_events_ = std::make_unique<AdEvents>(*ads_);
-    engine::WorldSetup setup;
-    setup.assets = assets_.get();
-    setup.prefs = prefs_.get();
-    setup.log = &log_;
-    setup.settings = std::move(settings);
-    setup.fps = options.fps;
-    world_ = std::make_unique<engine::World>(setup);
+    world_ =
+        std::make_unique<engine::World>(engine::WorldSetup{*assets_, *prefs_, log_, std::move(settings), options.fps});
+    commits_ = std::make_unique<prefs::FrameCommit>(*prefs_, log_);
+    world_->add_frame_end_listener(*commits_);
     clock_ = &world_->time();
     world_->add_event_source(*ad_events_);
     world_->set_frame_gate([this] { return ads_->covered().has_value(); });
@@ -70,7 +67,7 @@ void Session::start() { world_->load_scene(std::string(scenes::splash)); }
 bool Session::save_before_exit(std::ostream& err) {
     // Long enough for another process to finish a write, short enough not to hold up quitting.
     constexpr std::chrono::milliseconds lock_wait{500};
-    const std::size_t failed = world_->failed_commits();
+    const std::size_t failed = commits_->failed_commits();
     prefs_->set_lock_wait(lock_wait);
     try {
         prefs_->commit();

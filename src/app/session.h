@@ -10,6 +10,7 @@
 #include "platform/engine/asset_library.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/prefs/frame_commit.h"
 #include "platform/prefs/pref_store.h"
 
 namespace app {
@@ -53,7 +54,9 @@ private:
     std::unique_ptr<engine::AssetLibrary> assets_;
     std::unique_ptr<prefs::PrefStore> prefs_;
     const engine::Time* clock_ = nullptr;
-    // Declared before the world: the world's last hooks may still call the SDK.
+    // Declared before the world: the world's last hooks may still call the SDK, and its
+    // last checkpoint commits the store.
+    std::unique_ptr<prefs::FrameCommit> commits_;
     std::unique_ptr<admediation::Simulation> ads_;
     std::unique_ptr<AdEvents> ad_events_;
     std::unique_ptr<engine::World> world_;

@@ -68,12 +68,9 @@ TestWorld::TestWorld(const Files& files, Store store, double fps) {
     prefs_ = store == Store::OnDisk ? prefs::PrefStore::open(store_file()) : prefs::PrefStore::in_memory();
     log_.add_sink(sink_);
     assets_ = std::make_unique<engine::AssetLibrary>(dir_.path());
-    engine::WorldSetup setup;
-    setup.assets = assets_.get();
-    setup.prefs = prefs_.get();
-    setup.log = &log_;
-    setup.fps = fps;
-    world_ = std::make_unique<engine::World>(setup);
+    world_ = std::make_unique<engine::World>(engine::WorldSetup{*assets_, *prefs_, log_, {}, fps});
+    commits_ = std::make_unique<prefs::FrameCommit>(*prefs_, log_);
+    world_->add_frame_end_listener(*commits_);
 }
 
 TestWorld::~TestWorld() {

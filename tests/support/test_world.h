@@ -13,6 +13,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/type_builder.h"
 #include "platform/engine/world.h"
+#include "platform/prefs/frame_commit.h"
 #include "platform/prefs/pref_store.h"
 #include "support/temp_dir.h"
 
@@ -89,6 +90,7 @@ private:
     std::shared_ptr<engine::MemorySink> sink_ = std::make_shared<engine::MemorySink>();
     engine::Log log_;
     std::unique_ptr<engine::AssetLibrary> assets_;
+    std::unique_ptr<prefs::FrameCommit> commits_;
     std::unique_ptr<engine::World> world_;
 };
 

@@ -179,7 +179,7 @@ Action set_command(Args& a) {
     a.end();
     return [action](Runner& r) {
         action(r);
-        r.world().commit_prefs();
+        r.world().checkpoint();
     };
 }
 

@@ -230,7 +230,7 @@ int play_in_window(const WindowOptions& options, std::ostream& out, std::ostream
     if (!player.sound_problem().empty()) session.log().warning(player.sound_problem());
     session.start();
     player.run();
-    session.world().commit_prefs();
+    session.world().checkpoint();
     out << "boulevard play: progress saved to " << session_options.prefs_file->string() << '\n';
     return 0;
 }

@@ -5,7 +5,6 @@
 
 #include "platform/engine/builtin_types.h"
 #include "platform/engine/errors.h"
-#include "platform/prefs/pref_store.h"
 
 namespace engine {
 
@@ -38,7 +37,7 @@ World::~World() {
     for (const auto& r : active_->roots_) roots.push_back(r.get());
     for (const auto& r : kept_.roots_) roots.push_back(r.get());
     for (GameObject* r : roots) destroy_tree(*r);
-    commit_prefs();
+    end_frame(FrameEnd::Checkpoint);
 }
 
 // --- frames
@@ -59,7 +58,7 @@ bool World::run_frame(double real_dt) {
     step_timed_calls();
     step_routines();
     advance_loads();
-    commit_prefs();
+    end_frame(FrameEnd::Frame);
     collect_garbage();
     return true;
 }
@@ -99,21 +98,14 @@ void World::step_routines() {
     std::erase_if(routines_, [](const RoutineRun& run) { return run.stopped; });
 }
 
-void World::commit_prefs() {
-    if (!prefs_) return;
-    try {
-        prefs_->commit();
-    } catch (const std::exception& e) {
-        // The writes stay pending; the next commit tries again. One line, not one a frame.
-        if (failed_commits_++ == 0)
-            log_->error(std::string("saving progress failed: ") + e.what() + "; trying again every frame");
-        return;
-    }
-    if (failed_commits_ > 0) {
-        log_->info("saving progress works again, after " + std::to_string(failed_commits_) + " failed tries");
-        failed_commits_ = 0;
-    }
+void World::checkpoint() { end_frame(FrameEnd::Checkpoint); }
+
+void World::end_frame(FrameEnd moment) {
+    for (std::size_t i = 0; i < frame_end_listeners_.size(); ++i)
+        guarded(nullptr, "frame end", [&] { frame_end_listeners_[i]->frame_ended(moment); });
 }
+
+void World::remove_frame_end_listener(FrameEndListener& listener) { std::erase(frame_end_listeners_, &listener); }
 
 // --- callbacks
 
@@ -124,7 +116,7 @@ void World::report_fault(const Component* component, std::string_view operation,
     if (component && component->object_) line += " on \"" + component->object_->path() + "\"";
     line += ": ";
     line += what;
-    log_->error(std::move(line));
+    log_.error(std::move(line));
 }
 
 void World::call(Component& component, const OperationInfo& operation, const Value& arg) {
@@ -344,7 +336,7 @@ std::unique_ptr<GameObject> World::build(const ObjectBlueprint& blueprint, Scene
 Value World::resolve(const PendingValue& value, const FieldType& type, GameObject& owner, Scene& scene) {
     if (const auto* plain = std::get_if<Value>(&value)) return *plain;
     if (const auto* material = std::get_if<std::string>(&value)) {
-        Material* m = material->empty() ? nullptr : assets_->material(*material);
+        Material* m = material->empty() ? nullptr : assets_.material(*material);
         return Link{m ? m->handle() : Handle{}};
     }
     if (const auto* list = std::get_if<PendingList>(&value)) {
@@ -404,7 +396,7 @@ void World::unload_active_scene() {
 }
 
 void World::activate_scene(const SceneBlueprint& blueprint) {
-    commit_prefs();
+    end_frame(FrameEnd::Checkpoint);
     unload_active_scene();
     timed_calls_.drop_dead();
     active_ = std::make_unique<Scene>(blueprint.name);
@@ -427,12 +419,12 @@ void World::activate_scene(const SceneBlueprint& blueprint) {
 }
 
 void World::load_scene(const std::string& name) {
-    activate_scene(assets_->scene(name));
+    activate_scene(assets_.scene(name));
     if (callback_depth_ == 0) collect_garbage();
 }
 
 std::shared_ptr<AsyncLoad> World::load_scene_async(const std::string& name) {
-    const SceneBlueprint& blueprint = assets_->scene(name);
+    const SceneBlueprint& blueprint = assets_.scene(name);
     auto operation = std::make_shared<AsyncLoad>(name);
     loads_.push_back({operation, &blueprint});
     return operation;

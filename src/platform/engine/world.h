@@ -11,7 +11,8 @@
 //   4. timed calls that are due;
 //   5. resume routines whose wait is over;
 //   6. advance asynchronous scene loads, activating a finished one;
-//   7. commit this frame's preference writes.
+//   7. the frame-end listeners, in the order they subscribed (the store commits this
+//      frame's writes).
 // A frame does not run while a frame gate (a covering advert) is closed, or after quit.
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "platform/engine/async_load.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/component.h"
+#include "platform/engine/frame_end.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
@@ -49,11 +51,12 @@ public:
     virtual void deliver_events() = 0;
 };
 
+// What a world runs on; the three services outlive it.
 struct WorldSetup {
-    AssetLibrary* assets = nullptr;
-    prefs::PrefStore* prefs = nullptr;
-    Log* log = nullptr;
-    Settings settings;
+    AssetLibrary& assets;
+    prefs::PrefStore& prefs;
+    Log& log;
+    Settings settings = {};
     double fps = 60.0;
 };
 
@@ -123,13 +126,18 @@ public:
     std::size_t running_routines() const { return routines_.size(); }
 
     // --- services
-    Log& log() { return *log_; }
-    prefs::PrefStore& prefs() { return *prefs_; }
+    Log& log() { return log_; }
+    prefs::PrefStore& prefs() { return prefs_; }
     Input& input() { return input_; }
     Application& app() { return app_; }
     Physics& physics() { return physics_; }
-    AssetLibrary& assets() { return *assets_; }
+    AssetLibrary& assets() { return assets_; }
     void add_event_source(EventSource& source) { event_sources_.push_back(&source); }
+    void remove_event_source(EventSource& source);
+    // A listener stays subscribed until removed, and must outlive the world or leave it first:
+    // the world's last checkpoint calls it.
+    void add_frame_end_listener(FrameEndListener& listener) { frame_end_listeners_.push_back(&listener); }
+    void remove_frame_end_listener(FrameEndListener& listener);
     // One T per world, made on first use and gone with the world: the shared state of a
     // platform package (the vehicle kit, say), fresh for every game.
     template <class T>
@@ -138,14 +146,10 @@ public:
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
-    void remove_event_source(EventSource& source);
 
-    // Commits preference writes now (also done at the end of every frame and before a scene change).
-    // Writes that fail stay pending for the next try; the failure is logged once, and once more
-    // when saving works again.
-    void commit_prefs();
-    // Commits that failed since the last one that worked.
-    std::size_t failed_commits() const { return failed_commits_; }
+    // Calls the frame-end listeners with FrameEnd::Checkpoint now, outside the frames: the store
+    // commits (as it does at the end of every frame and before a scene change).
+    void checkpoint();
 
 private:
     friend class GameObject;
@@ -194,19 +198,20 @@ private:
     void step_updates();
     void step_timed_calls();
     void step_routines();
+    void end_frame(FrameEnd moment);
     void collect_garbage();
     void compact_updatable();
 
-    AssetLibrary* assets_;
-    prefs::PrefStore* prefs_;
-    Log* log_;
+    AssetLibrary& assets_;
+    prefs::PrefStore& prefs_;
+    Log& log_;
     Application app_;
     Input input_;
     Physics physics_;
     Clock clock_;
     std::function<bool()> frame_gate_;
-    std::size_t failed_commits_ = 0;
     std::vector<EventSource*> event_sources_;
+    std::vector<FrameEndListener*> frame_end_listeners_;
     // Declared before the scenes, so a service outlives every component that may use it.
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -148,3 +150,57 @@ TEST(WorldServices, OneInstancePerWorldFreshForEachGame) {
     EXPECT_EQ(first_value, 7);
     EXPECT_EQ(next_game.world().service<Counter>().value, 0);
 }
+
+namespace {
+
+class JournalFrameEnds : public engine::FrameEndListener {
+public:
+    explicit JournalFrameEnds(std::string name) : name_(std::move(name)) {}
+    void frame_ended(engine::FrameEnd moment) override {
+        journal().push_back(name_ + (moment == engine::FrameEnd::Frame ? ".frame" : ".checkpoint"));
+        if (fault) throw std::runtime_error("disk gone");
+    }
+    bool fault = false;
+
+private:
+    std::string name_;
+};
+
+TEST(FrameEnd, ListenersRunInOrderAtEachFrameEndAndAtCheckpoints) {
+    JournalFrameEnds window("Window"), audio("Audio");
+    auto w = std::make_unique<TestWorld>(street);
+    engine::World& world = w->world();
+    world.load_scene("street");
+    world.add_frame_end_listener(window);
+    world.add_frame_end_listener(audio);
+    journal().clear();
+
+    world.run_frame();
+    world.checkpoint();
+    world.load_scene("next");  // a checkpoint before the old scene goes
+    EXPECT_EQ(journal(),
+              (Entries{"Gate.update", "Driver.update", "Window.frame", "Audio.frame", "Window.checkpoint",
+                       "Audio.checkpoint", "Window.checkpoint", "Audio.checkpoint", "Gate.disable", "Gate.destroy",
+                       "Driver.disable", "Driver.destroy", "Next.create", "Next.enable", "Next.start"}));
+
+    journal().clear();
+    world.set_frame_gate([] { return true; });
+    world.run_frame();
+    EXPECT_TRUE(journal().empty()) << "no frame, no frame end";
+    world.set_frame_gate({});
+
+    window.fault = true;
+    world.run_frame();
+    EXPECT_EQ(journal(), (Entries{"Next.update", "Window.frame", "Audio.frame"}));
+    ASSERT_EQ(w->errors().size(), 1u);
+    EXPECT_EQ(w->errors()[0], "fault in frame end: disk gone");
+    window.fault = false;
+
+    world.remove_frame_end_listener(window);
+    journal().clear();
+    w.reset();
+    EXPECT_EQ(journal(), (Entries{"Next.disable", "Next.destroy", "Audio.checkpoint"}))
+        << "the world's last checkpoint";
+}
+
+}  // namespace
