@@ -17,7 +17,6 @@
 #include "garage/access_colors.h"
 #include "garage/car_selection_example.h"
 #include "garage/customization.h"
-#include "platform/engine/builtin_types.h"
 #include "platform/engine/type_builder.h"
 #include "platform/vehiclekit/kit_types.h"
 #include "selection/character_selection.h"
@@ -25,7 +24,6 @@
 namespace app {
 
 void register_game_types() {
-    engine::register_engine_types();
     vehiclekit::register_vehiclekit_types();
     engine::TypeRegistry& types = engine::TypeRegistry::global();
     types.add<SplashManager>("SplashManager");

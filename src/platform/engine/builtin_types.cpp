@@ -112,8 +112,7 @@ void Rigidbody::describe(TypeBuilder<Rigidbody>& type) {
         });
 }
 
-void register_engine_types() {
-    TypeRegistry& types = TypeRegistry::global();
+void register_engine_types(TypeRegistry& types) {
     types.add<Canvas>("Canvas");
     types.add<UiRect>("UiRect");
     types.add<Text>("Text");

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-// Registers the engine's own component types; safe to call more than once.
-void register_engine_types();
+class TypeRegistry;
+
+// The engine's own component types; the registry adds them itself, before its first use.
+void register_engine_types(TypeRegistry& types);
 
 }  // namespace engine

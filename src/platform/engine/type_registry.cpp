@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/builtin_types.h"
 #include "platform/engine/errors.h"
 #include "platform/engine/type_name.h"
 
@@ -64,7 +65,11 @@ const OperationInfo* TypeInfo::operation(std::string_view operation_name) const 
 }
 
 TypeRegistry& TypeRegistry::global() {
-    static TypeRegistry registry;
+    static TypeRegistry registry = [] {
+        TypeRegistry engine_types;
+        register_engine_types(engine_types);
+        return engine_types;
+    }();
     return registry;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/engine/builtin_types.h"
 #include "platform/engine/errors.h"
 
 namespace engine {
@@ -25,7 +24,6 @@ World::World(const WorldSetup& setup)
       app_(setup.settings),
       clock_(1.0 / setup.fps),
       active_(std::make_unique<Scene>("")) {
-    register_engine_types();
     updatable_.reserve(1024);
     routines_.reserve(64);
     due_calls_.reserve(64);

@@ -1,6 +1,6 @@
 #include "platform/vehiclekit/kit_types.h"
 
-#include "platform/engine/builtin_types.h"
+#include "platform/engine/type_builder.h"
 #include "platform/vehiclekit/kit_camera.h"
 #include "platform/vehiclekit/road_network.h"
 #include "platform/vehiclekit/touch_control.h"
@@ -11,7 +11,6 @@
 namespace vehiclekit {
 
 void register_vehiclekit_types() {
-    engine::register_engine_types();
     engine::TypeRegistry& types = engine::TypeRegistry::global();
     types.add<VehicleWheel>("VehicleWheel");
     types.add<VehicleController>("VehicleController");
