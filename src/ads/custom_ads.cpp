@@ -72,9 +72,13 @@ void CustomADS::describe(engine::TypeBuilder<CustomADS>& type) {
 }
 
 template <class... Args>
-auto CustomADS::handler(void (CustomADS::*method)(Args...)) {
-    return [self = engine::Ref<CustomADS>(this), method](Args... args) { ((*self).*method)(args...); };
+auto CustomADS::handler(void (CustomADS::*method)(Args...), const char* operation) {
+    return [self = engine::Ref<CustomADS>(this), world = &world(), method, operation](Args... args) {
+        world->guarded(self.get(), operation, [&] { ((*self).*method)(args...); });
+    };
 }
+
+admediation::Mediation& CustomADS::sdk() { return world().service<admediation::SdkLink>().get(); }
 
 void CustomADS::log(std::string line) { world().log().info(std::move(line)); }
 
@@ -85,14 +89,14 @@ void CustomADS::on_start() {
     instance = this;
     if (start_init) {
         try {
-            admediation::Mediation& sdk = admediation::current();
-            sdk.initialized.subscribe(handler(&CustomADS::OnSdkInitialized));
-            sdk.set_build_config(admediation::BuildConfig{.user_privacy_dialog = true});
-            sdk.set_gdpr_consent(true);
+            admediation::Mediation& network = sdk();
+            network.initialized.subscribe(handler(&CustomADS::OnSdkInitialized, "OnSdkInitialized"));
+            network.set_build_config(admediation::BuildConfig{.user_privacy_dialog = true});
+            network.set_gdpr_consent(true);
             for (auto channel : {admediation::RetryChannel::Interstitial, admediation::RetryChannel::Rewarded,
                                  admediation::RetryChannel::AppOpen, admediation::RetryChannel::RewardedInterstitial})
-                sdk.set_auto_retry(channel, true);
-            sdk.initialize();
+                network.set_auto_retry(channel, true);
+            network.initialize();
         } catch (...) {
             log(text(ad_log::initializing_issue));
         }
@@ -102,10 +106,11 @@ void CustomADS::on_start() {
 }
 
 void CustomADS::OnSdkInitialized(bool success, const admediation::AdError& error) {
-    admediation::Mediation& sdk = admediation::current();
+    admediation::Mediation& network = sdk();
     log(std::string(admediation::kLogTag) + std::string(ad_log::sdk_initialized_success) +
         (success ? "True" : "False") + std::string(ad_log::sdk_initialized_error) + error.text());
-    log(std::string(admediation::kLogTag) + std::string(ad_log::sdk_initialized_age) + std::to_string(sdk.user_age()));
+    log(std::string(admediation::kLogTag) + std::string(ad_log::sdk_initialized_age) +
+        std::to_string(network.user_age()));
     if (!success) return;
     // No guard of their own: a failure here ends the set-up at that point.
     RequestBanner();
@@ -120,12 +125,14 @@ void CustomADS::OnSdkInitialized(bool success, const admediation::AdError& error
 
 void CustomADS::RequestBanner() {
     if (bannerAdView) bannerAdView->destroy();
-    bannerAdView = &admediation::current().create_banner(admediation::BannerSize::Standard, kBannerPosition);
-    bannerAdView->loaded.subscribe(handler(&CustomADS::OnBannerAdLoadedEvent));
-    bannerAdView->failed_to_load.subscribe(handler(&CustomADS::OnBannerAdFailedToLoadEvent));
-    bannerAdView->opened.subscribe(handler(&CustomADS::OnBannerAdOpenedEvent));
-    bannerAdView->failed_to_open.subscribe(handler(&CustomADS::OnBannerAdFailedToOpenEvent));
-    bannerAdView->closed.subscribe(handler(&CustomADS::OnBannerAdClosedEvent));
+    bannerAdView = &sdk().create_banner(admediation::BannerSize::Standard, kBannerPosition);
+    bannerAdView->loaded.subscribe(handler(&CustomADS::OnBannerAdLoadedEvent, "OnBannerAdLoadedEvent"));
+    bannerAdView->failed_to_load.subscribe(
+        handler(&CustomADS::OnBannerAdFailedToLoadEvent, "OnBannerAdFailedToLoadEvent"));
+    bannerAdView->opened.subscribe(handler(&CustomADS::OnBannerAdOpenedEvent, "OnBannerAdOpenedEvent"));
+    bannerAdView->failed_to_open.subscribe(
+        handler(&CustomADS::OnBannerAdFailedToOpenEvent, "OnBannerAdFailedToOpenEvent"));
+    bannerAdView->closed.subscribe(handler(&CustomADS::OnBannerAdClosedEvent, "OnBannerAdClosedEvent"));
     bannerAdView->load();
 }
 
@@ -156,19 +163,21 @@ void CustomADS::OnBannerAdClosedEvent(admediation::BannerView&) { log(text(ad_lo
 // --- interstitial
 
 void CustomADS::InitializeInterstitial() {
-    admediation::InterstitialChannel& channel = admediation::current().interstitial();
-    channel.loaded.subscribe(handler(&CustomADS::OnInterstitialAdLoadedEvent));
-    channel.load_failed.subscribe(handler(&CustomADS::OnInterstitialAdLoadFailedEvent));
-    channel.opened.subscribe(handler(&CustomADS::OnInterstitialAdOpenedEvent));
-    channel.open_failed.subscribe(handler(&CustomADS::OnInterstitialAdOpenFailedEvent));
-    channel.closed.subscribe(handler(&CustomADS::OnInterstitialAdClosedEvent));
+    admediation::InterstitialChannel& channel = sdk().interstitial();
+    channel.loaded.subscribe(handler(&CustomADS::OnInterstitialAdLoadedEvent, "OnInterstitialAdLoadedEvent"));
+    channel.load_failed.subscribe(
+        handler(&CustomADS::OnInterstitialAdLoadFailedEvent, "OnInterstitialAdLoadFailedEvent"));
+    channel.opened.subscribe(handler(&CustomADS::OnInterstitialAdOpenedEvent, "OnInterstitialAdOpenedEvent"));
+    channel.open_failed.subscribe(
+        handler(&CustomADS::OnInterstitialAdOpenFailedEvent, "OnInterstitialAdOpenFailedEvent"));
+    channel.closed.subscribe(handler(&CustomADS::OnInterstitialAdClosedEvent, "OnInterstitialAdClosedEvent"));
 }
 
-void CustomADS::RequestInterstitial() { admediation::current().interstitial().load(); }
+void CustomADS::RequestInterstitial() { sdk().interstitial().load(); }
 
 void CustomADS::CallCustomAds() {
-    guarded_block([] {
-        admediation::InterstitialChannel& channel = admediation::current().interstitial();
+    guarded_block([this] {
+        admediation::InterstitialChannel& channel = sdk().interstitial();
         if (channel.is_loaded()) channel.show();
     });
 }
@@ -192,12 +201,12 @@ void CustomADS::OnInterstitialAdClosedEvent(admediation::Advert) {
 
 void CustomADS::RequestAppOpen() {
     guarded_block([&] {
-        appOpenAd = &admediation::current().app_open();
-        appOpenAd->loaded.subscribe(handler(&CustomADS::OnAppOpenAdLoadedEvent));
-        appOpenAd->load_failed.subscribe(handler(&CustomADS::OnAppOpenAdLoadFailedEvent));
-        appOpenAd->opened.subscribe(handler(&CustomADS::OnAppOpenAdOpenedEvent));
-        appOpenAd->open_failed.subscribe(handler(&CustomADS::OnAppOpenAdOpenFailedEvent));
-        appOpenAd->closed.subscribe(handler(&CustomADS::OnAppOpenAdClosedEvent));
+        appOpenAd = &sdk().app_open();
+        appOpenAd->loaded.subscribe(handler(&CustomADS::OnAppOpenAdLoadedEvent, "OnAppOpenAdLoadedEvent"));
+        appOpenAd->load_failed.subscribe(handler(&CustomADS::OnAppOpenAdLoadFailedEvent, "OnAppOpenAdLoadFailedEvent"));
+        appOpenAd->opened.subscribe(handler(&CustomADS::OnAppOpenAdOpenedEvent, "OnAppOpenAdOpenedEvent"));
+        appOpenAd->open_failed.subscribe(handler(&CustomADS::OnAppOpenAdOpenFailedEvent, "OnAppOpenAdOpenFailedEvent"));
+        appOpenAd->closed.subscribe(handler(&CustomADS::OnAppOpenAdClosedEvent, "OnAppOpenAdClosedEvent"));
         appOpenAd->load();
     });
 }
@@ -205,7 +214,7 @@ void CustomADS::RequestAppOpen() {
 // Shown the moment it loads, whatever the player is doing.
 void CustomADS::OnAppOpenAdLoadedEvent(admediation::Advert ad) {
     log(text(ad_log::appopen_loaded));
-    admediation::current().app_open().show(ad);
+    sdk().app_open().show(ad);
 }
 void CustomADS::OnAppOpenAdLoadFailedEvent(admediation::Advert, const admediation::AdError& error) {
     log(text(ad_log::appopen_load_failed) + error.text());
@@ -220,18 +229,18 @@ void CustomADS::OnAppOpenAdClosedEvent(admediation::Advert) { log(text(ad_log::a
 
 void CustomADS::InitializeRewardedAds() {
     guarded_block([&] {
-        admediation::RewardedChannel& channel = admediation::current().rewarded();
-        channel.opened.subscribe(handler(&CustomADS::OnRewardedAdOpenedEvent));
-        channel.closed.subscribe(handler(&CustomADS::OnRewardedAdClosedEvent));
-        channel.received_reward.subscribe(handler(&CustomADS::OnAdReceivedRewardEvent));
-        channel.error.subscribe(handler(&CustomADS::OnRewardedAdErorEvent));
+        admediation::RewardedChannel& channel = sdk().rewarded();
+        channel.opened.subscribe(handler(&CustomADS::OnRewardedAdOpenedEvent, "OnRewardedAdOpenedEvent"));
+        channel.closed.subscribe(handler(&CustomADS::OnRewardedAdClosedEvent, "OnRewardedAdClosedEvent"));
+        channel.received_reward.subscribe(handler(&CustomADS::OnAdReceivedRewardEvent, "OnAdReceivedRewardEvent"));
+        channel.error.subscribe(handler(&CustomADS::OnRewardedAdErorEvent, "OnRewardedAdErorEvent"));
     });
 }
 
 void CustomADS::rewardedload(std::string rewardlevel) {
     value = std::move(rewardlevel);
-    guarded_block([] {
-        admediation::RewardedChannel& channel = admediation::current().rewarded();
+    guarded_block([this] {
+        admediation::RewardedChannel& channel = sdk().rewarded();
         if (channel.is_loaded()) channel.show();
     });
 }
@@ -273,12 +282,12 @@ void CustomADS::RequestNative() {
     guarded_block([&] {
         for (int slot = 1; slot <= 4; ++slot) {
             const NativeSlot& spec = kNativeSlots[static_cast<std::size_t>(slot - 1)];
-            admediation::NativeView& view =
-                admediation::current().create_native(spec.position, 0, 0, kNativeWidth, kNativeHeight);
+            admediation::NativeView& view = sdk().create_native(spec.position, 0, 0, kNativeWidth, kNativeHeight);
             native_view(slot) = &view;
             view.set_background_color(spec.color);
-            view.loaded.subscribe(handler(&CustomADS::OnNativeAdLoadedEvent));
-            view.failed_to_load.subscribe(handler(&CustomADS::OnNativeAdFailedToLoadEvent));
+            view.loaded.subscribe(handler(&CustomADS::OnNativeAdLoadedEvent, "OnNativeAdLoadedEvent"));
+            view.failed_to_load.subscribe(
+                handler(&CustomADS::OnNativeAdFailedToLoadEvent, "OnNativeAdFailedToLoadEvent"));
             view.load();
             view.hide();
         }

@@ -83,8 +83,10 @@ private:
     void hide_native(int slot);
     void log(std::string line);
 
-    // Wraps a member handler so an event reaching a destroyed ad manager is a
-    // reported fault instead of a dangling call.
+    // Wraps a member handler in the world's failure boundary, naming the operation; an
+    // event reaching a destroyed ad manager is a reported fault instead of a dangling call.
     template <class... Args>
-    auto handler(void (CustomADS::*method)(Args...));
+    auto handler(void (CustomADS::*method)(Args...), const char* operation);
+    // The SDK of this game, through the world's services.
+    admediation::Mediation& sdk();
 };

@@ -36,21 +36,17 @@ Session::Session(const SessionOptions& options) : memory_(std::make_shared<engin
     if (prefs_->warning()) log_.warning(*prefs_->warning());
     ads_ = std::make_unique<admediation::Simulation>(
         [this] { return clock_ ? clock_->real_time : 0.0; },
+        // The game's handlers run inside the failure boundary and name themselves; a fault
+        // that still gets out is reported there too. Events come only in frames, so the world is there.
         [this](std::exception_ptr fault) {
-            try {
-                std::rethrow_exception(fault);
-            } catch (const std::exception& e) {
-                log_.error(std::string("fault in an advert event handler: ") + e.what());
-            } catch (...) {
-                log_.error("fault in an advert event handler: unknown fault");
-            }
+            world_->guarded(nullptr, "advert event handler", [&] { std::rethrow_exception(fault); });
         });
-    admediation::set_current(ads_.get());
     ad_events_ = std::make_unique<AdEvents>(*ads_);
     world_ =
         std::make_unique<engine::World>(engine::WorldSetup{*assets_, *prefs_, log_, std::move(settings), options.fps});
     commits_ = std::make_unique<prefs::FrameCommit>(*prefs_, log_);
     world_->add_frame_end_listener(*commits_);
+    world_->service<admediation::SdkLink>().set(ads_.get());
     clock_ = &world_->time();
     world_->add_event_source(*ad_events_);
     world_->set_frame_gate([this] { return ads_->covered().has_value(); });
@@ -59,7 +55,6 @@ Session::Session(const SessionOptions& options) : memory_(std::make_shared<engin
 Session::~Session() {
     clock_ = nullptr;
     world_.reset();
-    admediation::set_current(nullptr);
 }
 
 void Session::start() { world_->load_scene(std::string(scenes::splash)); }

@@ -115,4 +115,17 @@ TEST(AdSetUp, StopsAfterInitialisationAtAnUnguardedFailingStep) {
     }
 }
 
+// An SDK event handler's fault goes through the world's failure boundary, which names it.
+TEST(AdSetUp, AFaultInAnEventHandlerNamesTheAdManagerAndTheHandler) {
+    app::Session game(ads_test::quiet_game());
+    game.ads().fault("user_age");
+    game.start();
+    game.world().run_frame();
+    std::vector<std::string> errors;
+    for (const engine::LogLine& line : game.log_lines().lines())
+        if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+    EXPECT_EQ(errors, (std::vector<std::string>{"fault in CustomADS.OnSdkInitialized on \"Ads Manager\": AdMediation: "
+                                                "user_age failed (injected fault)"}));
+}
+
 }  // namespace

@@ -2,15 +2,9 @@
 
 namespace admediation {
 
-namespace {
-Mediation* current_sdk = nullptr;
+Mediation& SdkLink::get() const {
+    if (sdk_ == nullptr) throw std::logic_error("no advert SDK has been set for this game");
+    return *sdk_;
 }
-
-Mediation& current() {
-    if (current_sdk == nullptr) throw std::logic_error("admediation::current(): no SDK has been set for this run");
-    return *current_sdk;
-}
-
-void set_current(Mediation* sdk) { current_sdk = sdk; }
 
 }  // namespace admediation

@@ -45,9 +45,16 @@ public:
     virtual AppOpenChannel& app_open() = 0;
 };
 
-// The SDK of the current run; the app sets it before the game starts. Throws
-// std::logic_error when none is set.
-Mediation& current();
-void set_current(Mediation* sdk);
+// How the game reaches the SDK of its run: a service of the game's world
+// (World::service<SdkLink>()), pointed at the SDK by the app before the game starts.
+class SdkLink {
+public:
+    // Throws std::logic_error when none is set.
+    Mediation& get() const;
+    void set(Mediation* sdk) { sdk_ = sdk; }
+
+private:
+    Mediation* sdk_ = nullptr;
+};
 
 }  // namespace admediation

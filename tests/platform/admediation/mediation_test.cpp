@@ -1,4 +1,4 @@
-// The small pieces of the game-facing surface: the current SDK, position codes, error text.
+// The small pieces of the game-facing surface: the link to the SDK, position codes, error text.
 #include "platform/admediation/mediation.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +11,16 @@ namespace {
 
 using namespace admediation;
 
-TEST(CurrentSdk, ThrowsWhenNoneIsSetAndAnswersTheOneSet) {
-    set_current(nullptr);
-    EXPECT_THROW(current(), std::logic_error);
+TEST(SdkLink, ThrowsWhenNoneIsSetAndAnswersTheOneSet) {
+    SdkLink link;
+    EXPECT_THROW(link.get(), std::logic_error);
 
     Simulation sim([] { return 0.0; }, [](std::exception_ptr) {});
-    set_current(&sim);
-    EXPECT_EQ(&current(), &sim);
+    link.set(&sim);
+    EXPECT_EQ(&link.get(), &sim);
 
-    set_current(nullptr);
-    EXPECT_THROW(current(), std::logic_error);
+    link.set(nullptr);
+    EXPECT_THROW(link.get(), std::logic_error);
 }
 
 TEST(PositionCode, IsOneHorizontalFlagPlusOneVerticalFlag) {
