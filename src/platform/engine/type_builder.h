@@ -180,6 +180,7 @@ public:
             info_.fields.insert(info_.fields.end(), described.fields.begin(), described.fields.end());
             info_.operations.insert(info_.operations.end(), described.operations.begin(), described.operations.end());
             info_.bases.insert(info_.bases.end(), described.bases.begin(), described.bases.end());
+            if (!info_.check) info_.check = std::move(described.check);
         }
         info_.bases.push_back(typeid(B));
         return *this;
