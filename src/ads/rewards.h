@@ -30,6 +30,10 @@ inline constexpr std::array<Reward, 7> table{{
     {Unlockallcars, 500},
 }};
 
+// A purchase made through a rewarded advert runs this long (game time) after the
+// request, so a reward paid at once is already in the balance it spends.
+inline constexpr float purchase_delay = 0.05f;
+
 // The cash a reward text earns, compared exactly (case matters); none for any other text.
 std::optional<std::int32_t> cash_for(std::string_view text);
 

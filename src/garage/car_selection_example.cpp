@@ -64,7 +64,6 @@ const std::array<const PaintGoods*, 4> kKeyedPaints{&kRed, &kGreen, &kBlue, &kYe
 
 // One black key serves every vehicle; the balance test and the charge use this one price.
 constexpr std::int32_t kBlackPrice = 1300;
-constexpr float kRewardedPurchaseDelay = 0.05f;
 
 // The paint button lists hold vehicle 0 in their last slot, vehicle 1 in the first.
 constexpr std::ptrdiff_t slot_of(std::int32_t vehicle) {
@@ -359,7 +358,7 @@ void CarSelectionExample::unlockRwdCar() {
     if (const std::optional<std::string_view> text = rewarded_unlock_text(selectedIndex))
         CustomADS::instance->rewardedload(std::string(*text));
     // Runs on the balance of that moment: the reward if it has arrived, else the player's own cash.
-    invoke("YesBuyCar", kRewardedPurchaseDelay);
+    invoke("YesBuyCar", rewards::purchase_delay);
 }
 
 // --- paint purchases

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr float kRewardedPurchaseDelay = 0.05f;  // time for the advert's reward to arrive first
 constexpr float kModeLoadingTime = 3.0f;
 
 // "traffic": mode one drives with traffic, mode two without.
@@ -153,7 +152,7 @@ void CharacterSelection::unlockCharOnRwd() {
     if (selectedCharacter == 1) CustomADS::instance->rewardedload(std::string(rewards::rwdChar1));
     if (selectedCharacter == 2) CustomADS::instance->rewardedload(std::string(rewards::rwdChar2));
     // Buys with whatever the balance is by then: the reward if it came, else the player's own cash.
-    invoke("YesBuyCHaracter", kRewardedPurchaseDelay);
+    invoke("YesBuyCHaracter", rewards::purchase_delay);
 }
 
 void CharacterSelection::showAds() { CustomADS::instance->CallCustomAds(); }
