@@ -366,7 +366,8 @@ TEST(RunScripts, ReportsABrokenSceneMetByLoadWithItsFileAndLocation) {
 }
 
 // What `show` prints, on a splash of its own: UI objects shown, indented by depth, with
-// their texts, button states, slider values and partial fills; hidden ones left out;
+// their texts, button states, slider values and partial fills; hidden objects and
+// disabled labels left out;
 // then the advert views, none of which this splash makes.
 TEST(Show, PrintsTheSceneAndEveryShownUiObject) {
     Folder folder;
@@ -379,7 +380,8 @@ TEST(Show, PrintsTheSceneAndEveryShownUiObject) {
                 {"name": "Play", "components": [{"type": "UiRect"}, {"type": "Button", "fields": {"interactable": false}}]},
                 {"name": "Volume", "components": [{"type": "UiRect"}, {"type": "Slider", "fields": {"value": 0.5}}]},
                 {"name": "Fuel", "components": [{"type": "UiRect"}, {"type": "Image", "fields": {"fillAmount": 0.25}}]},
-                {"name": "Secret", "active": false, "components": [{"type": "UiRect"}, {"type": "Text"}]}]}]}
+                {"name": "Secret", "active": false, "components": [{"type": "UiRect"}, {"type": "Text"}]},
+                {"name": "Muted", "components": [{"type": "UiRect"}, {"type": "Text", "enabled": false, "fields": {"text": "unseen"}}]}]}]}
     ]})");
     scenario::RunOptions options;
     options.assets = assets;
@@ -392,6 +394,7 @@ TEST(Show, PrintsTheSceneAndEveryShownUiObject) {
       Play  [button, not interactable]
       Volume  slider 0.5
       Fuel  fill 0.25
+      Muted
 adverts: banner none, native1 none, native2 none, native3 none, native4 none
 )");
 }

@@ -18,7 +18,9 @@ bool is_ui(const engine::GameObject& o) {
 
 std::string widgets_of(const engine::GameObject& o) {
     std::string line;
-    if (const auto* text = o.get_component<engine::Text>()) line += "  text " + quote(text->text);
+    // A disabled label is not drawn, so a player does not see it.
+    if (const auto* text = o.get_component<engine::Text>(); text && text->enabled())
+        line += "  text " + quote(text->text);
     if (const auto* button = o.get_component<engine::Button>())
         line += button->interactable ? "  [button]" : "  [button, not interactable]";
     if (const auto* slider = o.get_component<engine::Slider>()) line += "  slider " + format_number(slider->value());
