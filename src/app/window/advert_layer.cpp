@@ -63,19 +63,26 @@ void native_card(const CanvasRect& r, glm::vec4 background, DrawList& list) {
 
 }  // namespace
 
+AdvertView native_view(const admediation::NativeInfo& native) {
+    const admediation::NativeLayout& l = native.layout;
+    const admediation::Color& c = l.background;
+    return {AdvertView::Kind::Native,
+            place(l.position, static_cast<float>(l.offset_x), static_cast<float>(l.offset_y),
+                  static_cast<float>(l.width), static_cast<float>(l.height)),
+            {c.r, c.g, c.b, c.a}};
+}
+
+AdvertView banner_view(const admediation::BannerInfo& banner) {
+    return {AdvertView::Kind::Banner, place(banner.position, 0.0f, 0.0f, kBannerWidth, kBannerHeight)};
+}
+
 void collect_advert_views(const admediation::Simulation& ads, DrawList& list) {
-    for (int number = 1;; ++number) {
-        const auto native = ads.native(number);
-        if (!native) break;
-        if (!native->shown) continue;
-        const admediation::NativeLayout& l = native->layout;
-        const admediation::Color& c = l.background;
-        native_card(place(l.position, static_cast<float>(l.offset_x), static_cast<float>(l.offset_y),
-                          static_cast<float>(l.width), static_cast<float>(l.height)),
-                    {c.r, c.g, c.b, c.a}, list);
-    }
-    if (const auto banner = ads.banner(); banner && banner->shown)
-        banner_card(place(banner->position, 0.0f, 0.0f, kBannerWidth, kBannerHeight), list);
+    visit_shown_advert_views(ads, [&](const AdvertView& view) {
+        if (view.kind == AdvertView::Kind::Banner)
+            banner_card(view.rect, list);
+        else
+            native_card(view.rect, view.background, list);
+    });
 }
 
 double AdvertOverlay::length_of(admediation::FullScreen advert) {
@@ -112,9 +119,8 @@ void AdvertOverlay::refresh_texts() {
     if (seconds == shown_seconds_) return;
     shown_seconds_ = seconds;
     const bool rewarded = showing_ == admediation::FullScreen::Rewarded;
-    title_ = rewarded                                            ? "Rewarded advert"
-             : showing_ == admediation::FullScreen::Interstitial ? "Advertisement"
-                                                                 : "Welcome back: advertisement";
+    // The app-open advert also plays on the very first launch, so it does not welcome anyone back.
+    title_ = rewarded ? "Rewarded advert" : "Advertisement";
     countdown_ = seconds > 0 ? std::to_string(seconds) : "";
     if (rewarded)
         caption_ = seconds > 0 ? "Watch to the end to earn your reward" : "Reward earned: close to collect";

@@ -10,6 +10,27 @@
 
 namespace window {
 
+// A banner or native view that shows an advert, where it sits on the canvas.
+struct AdvertView {
+    enum class Kind { Banner, Native } kind;
+    CanvasRect rect;
+    glm::vec4 background{1.0f};  // natives only
+};
+AdvertView native_view(const admediation::NativeInfo& native);
+AdvertView banner_view(const admediation::BannerInfo& banner);
+
+// Visits the views showing now: the natives in creation order, then the banner,
+// which draws on top.
+template <class F>
+void visit_shown_advert_views(const admediation::Simulation& ads, F&& visit) {
+    for (int number = 1;; ++number) {
+        const auto native = ads.native(number);
+        if (!native) break;
+        if (native->shown) visit(native_view(*native));
+    }
+    if (const auto banner = ads.banner(); banner && banner->shown) visit(banner_view(*banner));
+}
+
 // Adds the banner and the native views that show an advert.
 void collect_advert_views(const admediation::Simulation& ads, DrawList& list);
 

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "app/window/draw_list.h"
 
@@ -26,6 +31,46 @@ void slider_knob(const CanvasRect& track, float value, DrawList& list) {
                {0.96f, 0.96f, 0.98f, 1.0f}, size * 0.5f);
 }
 
+void dot(glm::vec2 centre, float size, glm::vec4 colour, DrawList& list) {
+    list.panel({centre.x - size * 0.5f, centre.y - size * 0.5f, size, size}, colour, size * 0.5f);
+}
+
+// The UI draws rounded boxes only, so the arrow is a line of dots with a two-sided head,
+// on a dark disc that keeps it readable over a bright sky.
+void arrow(const CanvasRect& rect, const engine::Arrow& a, DrawList& list) {
+    const float size = std::min(rect.width, rect.height);
+    const glm::vec2 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+    dot(centre, size, {0.0f, 0.0f, 0.0f, 0.45f}, list);
+    const float turn = glm::radians(a.angle);
+    const glm::vec2 ahead{std::sin(turn), -std::cos(turn)}, side{std::cos(turn), std::sin(turn)};
+    const glm::vec2 tip = centre + ahead * (size * 0.36f);
+    const glm::vec4 colour = rgba(a.color);
+    const float dot_size = size * 0.13f;
+    constexpr int kShaftDots = 6, kHeadDots = 4;
+    for (int i = 0; i < kShaftDots; ++i)
+        dot(tip - ahead * (size * 0.11f * static_cast<float>(i)), dot_size, colour, list);
+    for (int i = 1; i <= kHeadDots; ++i) {
+        const float back = size * 0.075f * static_cast<float>(i);
+        dot(tip - ahead * back + side * back, dot_size, colour, list);
+        dot(tip - ahead * back - side * back, dot_size, colour, list);
+    }
+}
+
+// Eight dots round a circle, the brightest one going round once a second.
+void spinner(const CanvasRect& rect, const engine::Spinner& s, double seconds, DrawList& list) {
+    constexpr int kDots = 8;
+    const float size = std::min(rect.width, rect.height);
+    const glm::vec2 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+    const int lit = static_cast<int>(std::fmod(seconds, 1.0) * kDots);
+    for (int i = 0; i < kDots; ++i) {
+        const float turn = glm::two_pi<float>() * static_cast<float>(i) / kDots;
+        const int behind = (lit - i + kDots) % kDots;
+        glm::vec4 colour = rgba(s.color);
+        colour.a *= 1.0f - 0.11f * static_cast<float>(behind);
+        dot(centre + glm::vec2(std::sin(turn), -std::cos(turn)) * (size * 0.38f), size * 0.2f, colour, list);
+    }
+}
+
 }  // namespace
 
 void collect_canvas(engine::World& world, const PointerLook& pointer, DrawList& list) {
@@ -44,6 +89,10 @@ void collect_canvas(engine::World& world, const PointerLook& pointer, DrawList& 
             if (faded) colour.a *= 0.6f;
             list.text(rect, text->text, static_cast<float>(text->fontSize), colour);
         }
+        if (const auto* a = object.get_component<engine::Arrow>(); a && a->is_active_and_enabled())
+            arrow(rect, *a, list);
+        if (const auto* s = object.get_component<engine::Spinner>(); s && s->is_active_and_enabled())
+            spinner(rect, *s, world.time().real_time, list);
     };
     // A slider's knob sits on top of its fill, which is drawn as its child. A slider
     // that nothing listens to is a gauge (a progress bar): it has no knob to drag.

@@ -44,6 +44,10 @@ void Slider::describe(TypeBuilder<Slider>& type) {
         .field("onValueChanged", &Slider::onValueChanged);
 }
 
+void Arrow::describe(TypeBuilder<Arrow>& type) { type.field("angle", &Arrow::angle).field("color", &Arrow::color); }
+
+void Spinner::describe(TypeBuilder<Spinner>& type) { type.field("color", &Spinner::color); }
+
 void Slider::set_value_without_notify(float value) { value_ = std::clamp(value, 0.0f, 1.0f); }
 
 void Slider::set_value(float value) {
@@ -119,6 +123,8 @@ void register_engine_types(TypeRegistry& types) {
     types.add<Image>("Image");
     types.add<Button>("Button");
     types.add<Slider>("Slider");
+    types.add<Arrow>("Arrow");
+    types.add<Spinner>("Spinner");
     types.add<AudioSource>("AudioSource");
     types.add<AudioListener>("AudioListener");
     types.add<Renderer>("Renderer");

@@ -74,4 +74,23 @@ private:
     float value_ = 0.0f;
 };
 
+// Points the way: an arrow drawn in its rectangle, turned `angle` degrees clockwise
+// from straight up.
+class Arrow : public Component {
+public:
+    static void describe(TypeBuilder<Arrow>& type);
+
+    float angle = 0.0f;
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+};
+
+// Shows that the game is busy (a scene loading behind a panel): dots that turn round
+// the middle of its rectangle as real time passes, whatever else stands still.
+class Spinner : public Component {
+public:
+    static void describe(TypeBuilder<Spinner>& type);
+
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+};
+
 }  // namespace engine

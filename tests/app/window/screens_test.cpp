@@ -121,5 +121,45 @@ TEST(Screens, GameplayWithTheHudAndTheLifeBar) {
     EXPECT_LT(share(shot, car.x - 30, car.y - 10, 60, 20, rgb(0.55f, 0.74f, 0.92f)), 0.1);
 }
 
+// The splash's title reads over its loading panel from the first frame, and the panel's
+// spinner turns while the bar waits.
+TEST(Screens, SplashTitleOverTheLoadingPanelAndATurningSpinner) {
+    ScreenGame game;
+    game.frames(1);
+    engine::World& world = game.world();
+    ASSERT_TRUE(world.active_scene().find("Canvas/Loading")->active_in_hierarchy());
+    const window::Picture first = game.shot();
+    EXPECT_GT(share(first, place_of(world, "Canvas/Title"), kWhite), 0.05);
+
+    const Box spinner = place_of(world, "Canvas/Loading/Spinner");
+    game.frames(20);
+    const window::Picture later = game.shot();
+    int changed = 0;
+    for (int y = spinner.y; y < spinner.y + spinner.height; ++y)
+        for (int x = spinner.x; x < spinner.x + spinner.width; ++x) {
+            const auto p = later.at(x, y);
+            changed += near(first.at(x, y), {p.r, p.g, p.b}, 8) ? 0 : 1;
+        }
+    EXPECT_GT(changed, spinner.width * spinner.height / 20) << "the spinner moved in a third of a second";
+    EXPECT_GT(share(later, spinner, kWhite, 60), 0.05);
+}
+
+// With the banner up, the life bar and the garage's title are drawn whole.
+TEST(Screens, BannerLeavesTheLifeBarAndTheGarageTitleInSight) {
+    ScreenGame game;
+    game.session().ads().set_fill(admediation::Channel::Banner, admediation::Fill::On);
+    game.until_scene(std::string(scenes::garage));
+    game.frames(2);
+    game.click("Canvas/MainMenu/Play");
+    game.frames(2);
+    ASSERT_TRUE(game.session().ads().banner()->shown);
+    EXPECT_GT(share(game.shot(), place_of(game.world(), "Canvas/CarSelection/Title"), kWhite), 0.05);
+
+    game.world().load_scene(std::string(scenes::gameplay));
+    game.frames(2);
+    const Box bar = place_of(game.world(), "Canvas/LifeBar");
+    EXPECT_GT(share(game.shot(), bar, rgb(0.2f, 0.85f, 0.3f)), 0.95) << "the full bar, all of it in sight";
+}
+
 }  // namespace
 }  // namespace window_test
