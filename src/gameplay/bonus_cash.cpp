@@ -34,6 +34,7 @@ void CollisionDetecttwo::describe(engine::TypeBuilder<CollisionDetecttwo>& type)
 }
 
 void CollisionDetecttwo::on_create() {
+    if (CollisionDetecttwo* previous = instance.get()) previous->retire();
     instance = this;
     world().keep_across_loads(game_object());
     // Each new skid trail is a bonus for whichever counter is the newest when it is laid.
@@ -47,6 +48,7 @@ void CollisionDetecttwo::on_enable() {
 void CollisionDetecttwo::on_start() { score = world().prefs().get_int(progress::keys::scoretext, score); }
 
 void CollisionDetecttwo::Incre() {
+    ++in_flight_;
     engine::component_of<engine::Text>(*textactive).set_enabled(true);
     invoke("textcount", kAddDelay);
 }
@@ -61,12 +63,27 @@ void CollisionDetecttwo::textcount() {
     score = rewards::add_cash(score, kBonus);
     totalScore->text = std::to_string(score);
     store.set_int(progress::keys::scoretext, score);
+    // A bonus paid after a reload: the current counter shows the balance it made.
+    if (CollisionDetecttwo* current = instance.get(); current && current != this)
+        current->totalScore->text = totalScore->text;
     invoke("closete", kHideDelay);
 }
 
 void CollisionDetecttwo::closete() {
     engine::component_of<engine::Text>(*textactive).set_enabled(false);
     imagedollar->set_active(false);
+    if (in_flight_ > 0) --in_flight_;
+    release_when_done();
+}
+
+void CollisionDetecttwo::retire() {
+    retired_ = true;
+    game_object().set_active(false);
+    release_when_done();
+}
+
+void CollisionDetecttwo::release_when_done() {
+    if (retired_ && in_flight_ == 0) world().destroy(game_object());
 }
 
 void CollisionDestruction::describe(engine::TypeBuilder<CollisionDestruction>&) {}

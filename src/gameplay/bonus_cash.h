@@ -1,6 +1,7 @@
 #pragma once
 // Bonus cash: 10 for every bonus volume driven into and every new skid trail,
-// with a short pop-up. The counter lives on across scene loads.
+// with a short pop-up. The counter lives on across scene loads; a reload keeps the
+// old one until its bonuses in flight are paid, then lets it go.
 #include <cstdint>
 
 #include "platform/engine/component.h"
@@ -31,6 +32,15 @@ public:
     engine::Ref<engine::GameObject> textactive;
     engine::Ref<engine::Text> totalScore;
     engine::Ref<engine::GameObject> imagedollar;
+
+private:
+    // A newer counter has taken over: this one's labels go out of sight, so the player
+    // sees one balance, and the counter itself goes once its bonuses in flight are paid.
+    void retire();
+    void release_when_done();
+
+    bool retired_ = false;
+    int in_flight_ = 0;  // bonuses whose pop-up has not been hidden yet
 };
 
 // A bonus volume: every entry of the player's vehicle earns a bonus.

@@ -135,6 +135,38 @@ TEST_F(Bonus, TheCounterOutlivesItsSceneAndTheNewestOneIsTheInstance) {
     EXPECT_TRUE(first->alive());
 }
 
+std::size_t objects_under(const engine::GameObject& object) {
+    std::size_t n = 1;
+    for (const auto& child : object.children()) n += objects_under(*child);
+    return n;
+}
+
+// Each reload keeps a new counter. The one it takes over from draws nothing more and
+// goes once the bonus it had in flight is paid, so a hundred restarts keep what one
+// does, and the one total shown is the balance.
+TEST_F(Bonus, ReloadsKeepOneCounterShownAndPayTheBonusInFlight) {
+    const auto kept_objects = [&] {
+        std::size_t n = 0;
+        for (const auto& root : test.world().kept_scene().roots()) n += objects_under(*root);
+        return n;
+    };
+    load();
+    const std::size_t after_one = kept_objects();
+    for (int restart = 1; restart <= 100; ++restart) {
+        enter();
+        seconds(0.2);
+        load();  // before the bonus is paid
+        seconds(0.4);
+        ASSERT_EQ(balance(), restart * 10);
+        EXPECT_EQ(CollisionDetecttwo::instance->totalScore->text, std::to_string(restart * 10));
+        seconds(1.0);
+    }
+    EXPECT_EQ(kept_objects(), after_one);
+    int shown = 0;
+    for (const auto& root : test.world().kept_scene().roots()) shown += root->active_in_hierarchy() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+}
+
 // What the skid marks do when a trail's second mark is laid.
 void new_skid_trail(Road& road) {
     engine::World& world = road.test.world();
