@@ -1,5 +1,5 @@
 #pragma once
-// The HUD's speed read-out: the player's vehicle in km/h.
+// The HUD's speed read-out: the player's vehicle in km/h, with "R" while it reverses.
 #include <cstdint>
 
 #include "platform/engine/component.h"
@@ -19,5 +19,7 @@ public:
     engine::Ref<engine::Text> label;
 
 private:
-    std::int32_t shown_ = -1;  // the label is rewritten only when the whole number changes
+    // The label is rewritten only when the whole number or the direction changes.
+    std::int32_t shown_ = -1;
+    bool reversing_ = false;
 };

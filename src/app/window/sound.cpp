@@ -50,6 +50,21 @@ double menu_theme(double t) {
 
 double click(double t) { return std::exp(-t * 90.0) * std::sin(kTau * 1400.0 * t); }
 
+// A check-point passed: two bright notes, rising a fifth.
+double checkpoint_chime(double t) {
+    constexpr double kSecond = 0.12;
+    const double f = t < kSecond ? note(7) : note(14);
+    const double in_note = t < kSecond ? t : t - kSecond;
+    return 0.45 * std::exp(-in_note * 7.0) * std::min(1.0, in_note * 300.0) *
+           (std::sin(kTau * f * t) + 0.3 * std::sin(kTau * 2 * f * t));
+}
+
+// A pickup taken: a quick upward sweep.
+double pickup(double t) { return 0.4 * std::exp(-t * 6.0) * std::sin(kTau * (500.0 + 2500.0 * t) * t); }
+
+// Traffic hit: a low thud that drops in pitch.
+double thump(double t) { return 0.9 * std::exp(-t * 14.0) * std::sin(kTau * (40.0 + 70.0 * std::exp(-t * 4.0)) * t); }
+
 // Any other clip: a short chime of its own pitch, so every sound is heard and told apart.
 Wave chime_for(const std::string& name) {
     const double f = 330.0 + static_cast<double>(std::hash<std::string>{}(name) % 600);
@@ -98,6 +113,12 @@ Sound::Clip& Sound::clip(const std::string& name) {
         c.samples = render(8.0, menu_theme);
     else if (name == "button_click")
         c.samples = render(0.08, click);
+    else if (name == "checkpoint_chime")
+        c.samples = render(0.7, checkpoint_chime);
+    else if (name == "pickup")
+        c.samples = render(0.4, pickup);
+    else if (name == "thump")
+        c.samples = render(0.4, thump);
     else if (name == kEngineClip)
         c.samples = render(0.5, [](double) { return 0.0; });  // the engine effect writes the note
     else

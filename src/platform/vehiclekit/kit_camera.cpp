@@ -4,6 +4,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/engine/physics.h"
+#include "platform/engine/render.h"
 #include "platform/engine/world.h"
 #include "platform/vehiclekit/vehicle_controller.h"
 #include "platform/vehiclekit/vehicle_kit.h"
@@ -56,9 +58,11 @@ void KitCamera::on_update() {
 }
 
 void CarSelectionCamera::describe(engine::TypeBuilder<CarSelectionCamera>& type) {
-    type.field("radius", &CarSelectionCamera::radius)
+    type.field("fill", &CarSelectionCamera::fill)
+        .field("radius", &CarSelectionCamera::radius)
         .field("height", &CarSelectionCamera::height)
-        .field("degrees_per_second", &CarSelectionCamera::degrees_per_second);
+        .field("degrees_per_second", &CarSelectionCamera::degrees_per_second)
+        .field("aim", &CarSelectionCamera::aim);
 }
 
 void CarSelectionCamera::on_update() {
@@ -67,9 +71,20 @@ void CarSelectionCamera::on_update() {
     angle_ = std::fmod(angle_ + degrees_per_second * world().time().delta, 360.0f);
     const float radians = glm::radians(angle_);
     const glm::vec3 centre = shown->game_object().world_position();
+    const float distance = distance_to(*shown);
     engine::Transform& own = game_object().transform();
-    own.position = centre + glm::vec3(std::sin(radians) * radius, height, std::cos(radians) * radius);
-    own.rotation = looking_at(own.position, centre + kUp * kLookAbove * 0.5f);
+    own.position =
+        centre + glm::vec3(std::sin(radians) * distance, height * distance / radius, std::cos(radians) * distance);
+    own.rotation = looking_at(own.position, centre + kUp * aim);
+}
+
+float CarSelectionCamera::distance_to(const VehicleController& shown) const {
+    const auto* chassis = shown.game_object().get_component<engine::BoxCollider>();
+    if (!chassis || !(fill > 0.0f)) return radius;
+    const float bounding = 0.5f * glm::length(chassis->size * shown.game_object().transform().scale);
+    const auto* camera = game_object().get_component<engine::Camera>();
+    const float half_view = glm::radians((camera ? camera->fieldOfView : 60.0f) * 0.5f);
+    return bounding / (std::tan(half_view) * fill);
 }
 
 }  // namespace vehiclekit

@@ -29,11 +29,18 @@ public:
     static void describe(engine::TypeBuilder<CarSelectionCamera>& type);
     void on_update() override;
 
+    // A vehicle is framed by its chassis box: its bounding sphere spans `fill` of the
+    // view's height, so a van stands as far off as it needs. One without a box is seen
+    // from `radius`. The camera's height grows with its distance.
+    float fill = 0.6f;
     float radius = 6.0f;  // metres from the vehicle
-    float height = 1.8f;  // metres above it
+    float height = 1.8f;  // metres above it, at `radius`
     float degrees_per_second = 12.0f;
+    float aim = -0.5f;  // metres above the vehicle's origin it looks at: below leaves room for a caption
 
 private:
+    float distance_to(const VehicleController& shown) const;
+
     float angle_ = 0.0f;  // degrees around the vehicle
 };
 

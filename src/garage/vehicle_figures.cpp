@@ -1,0 +1,28 @@
+#include "garage/vehicle_figures.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "platform/engine/type_builder.h"
+#include "platform/vehiclekit/vehicle_controller.h"
+#include "platform/vehiclekit/vehicle_kit.h"
+
+void VehicleFigures::describe(engine::TypeBuilder<VehicleFigures>& type) {
+    type.field("vehicleName", &VehicleFigures::vehicleName).field("figures", &VehicleFigures::figures);
+}
+
+void VehicleFigures::on_update() {
+    const vehiclekit::VehicleController* shown = vehiclekit::VehicleKit::of(world()).active_player_vehicle.get();
+    const engine::Handle now = shown ? shown->handle() : engine::Handle{};
+    if (now == shown_) return;
+    shown_ = now;
+    vehicleName->text.clear();
+    figures->text.clear();
+    if (!shown) return;
+    for (const char c : shown->game_object().name())
+        vehicleName->text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    char line[96];
+    std::snprintf(line, sizeof line, "TOP SPEED %.0f KM/H     0-100 KM/H %.1f S     GRIP %.1f", shown->top_speed_kmh,
+                  shown->sprint_seconds, shown->grip);
+    figures->text = line;
+}
