@@ -3,6 +3,7 @@
 
 #include "frontend/scene_names.h"
 #include "garage/customization.h"
+#include "platform/engine/physics.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/vehiclekit/vehicle_controller.h"
 #include "platform/vehiclekit/vehicle_kit.h"
@@ -159,6 +160,72 @@ TEST(Screens, BannerLeavesTheLifeBarAndTheGarageTitleInSight) {
     game.frames(2);
     const Box bar = place_of(game.world(), "Canvas/LifeBar");
     EXPECT_GT(share(game.shot(), bar, rgb(0.2f, 0.85f, 0.3f)), 0.95) << "the full bar, all of it in sight";
+}
+
+// The drive's first seconds: the arrow, the distance and the count under the banner, the
+// first check-point's green gate up the road, and a green flash once it is passed.
+TEST(Screens, TheWayToTheNextCheckpointAndTheFlashWhenItIsPassed) {
+    ScreenGame game;
+    engine::World& world = game.world();
+    world.load_scene(std::string(scenes::gameplay));
+    game.frames(30);
+    const window::Picture shot = game.shot();
+    const Rgb arrow = rgb(0.3f, 1.0f, 0.45f);
+    EXPECT_GT(share(shot, place_of(world, "Canvas/Guide"), arrow, 50), 0.05);
+    EXPECT_GT(share(shot, place_of(world, "Canvas/GuideDistance"), kWhite), 0.02);
+    EXPECT_GT(share(shot, place_of(world, "Canvas/CheckpointCounter"), kWhite), 0.02);
+    EXPECT_GT(share(shot, place_of(world, "Canvas/MissionGoal"), kWhite), 0.02);
+
+    // Green standing out from red and blue, as the gate and the flash are.
+    const auto greenish = [](const window::Picture& picture, const Box& b) {
+        int hits = 0;
+        for (int y = b.y; y < b.y + b.height; ++y)
+            for (int x = b.x; x < b.x + b.width; ++x) {
+                const auto p = picture.at(x, y);
+                hits += p.g > p.r + 40 && p.g > p.b + 40 ? 1 : 0;
+            }
+        return static_cast<double>(hits) / (b.width * b.height);
+    };
+    const glm::ivec2 post = on_screen(
+        world, world.active_scene().find("Missions/Mission1/Checkpoint0/Marker/PostFrontLeft")->world_position());
+    EXPECT_GT(greenish(shot, {post.x - 3, post.y - 20, 6, 40}), 0.8) << "the gate's post";
+
+    const Box middle{560, 300, 160, 60};
+    const double green_before = greenish(shot, middle);
+    engine::GameObject& checkpoint = *world.active_scene().find("Missions/Mission1/Checkpoint0");
+    world.physics().queue_trigger_enter(*checkpoint.get_component<engine::BoxCollider>(),
+                                        vehiclekit::VehicleKit::of(world).player_vehicle()->game_object());
+    game.frames(2);
+    EXPECT_GT(greenish(game.shot(), middle), green_before + 0.5) << "the street flashes green";
+}
+
+// Each vehicle of the carousel stands whole in the view, between the title and its name.
+TEST(Screens, TheGarageFramesEachVehicleByItsSize) {
+    ScreenGame game;
+    game.until_scene(std::string(scenes::garage));
+    game.frames(2);
+    game.click("Canvas/MainMenu/Play");
+    engine::World& world = game.world();
+    for (int vehicle = 0; vehicle < 5; ++vehicle) {
+        SCOPED_TRACE(vehicle);
+        game.frames(30);
+        const Box title = place_of(world, "Canvas/CarSelection/Title");
+        const Box name = place_of(world, "Canvas/CarSelection/VehicleName");
+        const auto& shown = *vehiclekit::VehicleKit::of(world).active_player_vehicle;
+        const engine::GameObject& car = shown.game_object();
+        const glm::vec3 half = car.get_component<engine::BoxCollider>()->size * 0.5f;
+        for (const float x : {-half.x, half.x})
+            for (const float z : {-half.z, half.z}) {
+                const glm::ivec2 corner =
+                    on_screen(world, car.world_position() + car.world_rotation() * glm::vec3(x, 0.0f, z));
+                EXPECT_GT(corner.x, 140);  // clear of the carousel's arrows
+                EXPECT_LT(corner.x, 1140);
+                EXPECT_GT(corner.y, title.y + title.height);
+                EXPECT_LT(corner.y, name.y + name.height / 2);
+            }
+        EXPECT_GT(share(game.shot(), name, kWhite), 0.02) << "its name under it";
+        game.click("Canvas/CarSelection/Next");
+    }
 }
 
 }  // namespace
