@@ -8,7 +8,9 @@
 #include "platform/vehiclekit/vehicle_kit.h"
 
 void VehicleFigures::describe(engine::TypeBuilder<VehicleFigures>& type) {
-    type.field("vehicleName", &VehicleFigures::vehicleName).field("figures", &VehicleFigures::figures);
+    type.field("vehicleName", &VehicleFigures::vehicleName)
+        .field("speed", &VehicleFigures::speed)
+        .field("handling", &VehicleFigures::handling);
 }
 
 void VehicleFigures::on_update() {
@@ -16,13 +18,13 @@ void VehicleFigures::on_update() {
     const engine::Handle now = shown ? shown->handle() : engine::Handle{};
     if (now == shown_) return;
     shown_ = now;
-    vehicleName->text.clear();
-    figures->text.clear();
+    for (engine::Text* label : {vehicleName.get(), speed.get(), handling.get()}) label->text.clear();
     if (!shown) return;
     for (const char c : shown->game_object().name())
         vehicleName->text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    char line[96];
-    std::snprintf(line, sizeof line, "TOP SPEED %.0f KM/H     0-100 KM/H %.1f S     GRIP %.1f", shown->top_speed_kmh,
-                  shown->sprint_seconds, shown->grip);
-    figures->text = line;
+    char line[64];
+    std::snprintf(line, sizeof line, "TOP SPEED %.0f KM/H", shown->top_speed_kmh);
+    speed->text = line;
+    std::snprintf(line, sizeof line, "0-100 KM/H %.1f S     GRIP %.1f", shown->sprint_seconds, shown->grip);
+    handling->text = line;
 }

@@ -17,7 +17,8 @@ public:
     void on_update() override;
 
     engine::Ref<engine::Text> vehicleName;
-    engine::Ref<engine::Text> figures;
+    engine::Ref<engine::Text> speed;
+    engine::Ref<engine::Text> handling;
 
 private:
     engine::Handle shown_;  // the vehicle the labels were written for

@@ -1,6 +1,6 @@
-// Nothing the player must read sits under an advert: every screen of the game, reached
-// as a player reaches it with every advert channel filled, is laid out clear of the
-// banner and native views where the ad code puts them.
+// Nothing the player must read sits under an advert or another label: every screen of
+// the game, reached as a player reaches it with every advert channel filled, is laid out
+// clear of the banner and native views where the ad code puts them, and of itself.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -41,12 +41,24 @@ std::string describe(const window::CanvasRect& r) {
            std::to_string(static_cast<int>(r.width)) + " x " + std::to_string(static_cast<int>(r.height)) + ")";
 }
 
-// A full-screen panel that dims or hides what was drawn before it (a dialog's backdrop,
-// a loading screen): what lies under it is not read while it shows.
-bool covers_the_screen(const engine::GameObject& object, const window::CanvasRect& rect) {
+// A panel that dims or hides what was drawn before it under it (a dialog's backdrop, a
+// loading screen, a side panel): what lies under it is not read while it shows.
+bool opaque(const engine::GameObject& object) {
     const auto* image = object.get_component<engine::Image>();
-    return image && image->is_active_and_enabled() && image->color.a >= 0.5f && rect.width >= engine::kCanvasWidth &&
-           rect.height >= engine::kCanvasHeight;
+    return image && image->is_active_and_enabled() && image->color.a >= 0.5f;
+}
+
+bool contains(const window::CanvasRect& outer, const window::CanvasRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+// A widget and the parts inside it (a button's badge, a bar's fill) make one element.
+bool nested(const std::string& a, const std::string& b) {
+    const auto under = [](const std::string& outer, const std::string& inner) {
+        return inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 && inner[outer.size()] == '/';
+    };
+    return under(a, b) || under(b, a);
 }
 
 struct Element {
@@ -61,9 +73,16 @@ int expect_clear_of_adverts(ScreenGame& game) {
                                      [&](const window::AdvertView& view) { views.push_back(view); });
     std::vector<Element> read;
     window::walk_canvas(game.world(), [&](engine::GameObject& object, const window::CanvasRect& rect) {
-        if (covers_the_screen(object, rect)) read.clear();
+        if (opaque(object))
+            std::erase_if(read,
+                          [&](const Element& e) { return contains(rect, e.rect) && !nested(e.path, object.path()); });
         if (player_reads(object)) read.push_back({object.path(), rect});
     });
+    for (std::size_t i = 0; i < read.size(); ++i)
+        for (std::size_t j = i + 1; j < read.size(); ++j)
+            if (overlap(read[i].rect, read[j].rect) && !nested(read[i].path, read[j].path))
+                ADD_FAILURE() << read[i].path << " " << describe(read[i].rect) << " and " << read[j].path << " "
+                              << describe(read[j].rect) << " overlap";
     for (const Element& element : read)
         for (const window::AdvertView& view : views)
             EXPECT_FALSE(overlap(element.rect, view.rect))
@@ -169,7 +188,7 @@ const std::vector<Screen>& road() {
     return screens;
 }
 
-TEST(HudClearOfAdverts, EveryScreenOfTheGame) {
+TEST(HudClearOfAdverts, EveryScreenOfTheGameAndOfItself) {
     ScreenGame game;
     for (const auto channel : {admediation::Channel::Banner, admediation::Channel::Native})
         game.session().ads().set_fill(channel, admediation::Fill::On);
