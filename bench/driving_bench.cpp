@@ -1,30 +1,30 @@
-// One frame of the driving workload: the player's raycast vehicle under way, 20
-// kinematic traffic cars on loops, 100 static building boxes and 80 trigger volumes
-// on a city grid. A steady frame must allocate nothing.
+// The physics of the level "final", in its two driving workloads: the player's car
+// driven by the kit's autopilot from check-point to check-point through the traffic
+// (free driving), and full throttle straight ahead from the start into the traffic
+// (the jam). A steady frame of either must allocate nothing. And unloading the city
+// must cost in proportion to its bodies.
 //
-// Instructions per frame: valgrind --tool=callgrind --toggle-collect='*driving_frame*'
-//   build-bench/bench/driving_bench --benchmark_filter=BM_DrivingFrame
-// then divide the Ir total by the calls of driving_frame in the profile (the warm-up
-// frames of each run count too: they are the same steady driving).
+// Instructions per frame: valgrind --tool=callgrind --toggle-collect='*measured_frame*'
+//   build-bench/bench/driving_bench --benchmark_filter=BM_FreeDrivingFrame
+// (or BM_JammedFrame), then divide the Ir total by the calls of measured_frame.
 #include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <glm/gtc/quaternion.hpp>
-#include <new>
+#include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "allocation_count.h"
-#include "app/game_types.h"
 #include "app/session.h"
+#include "frontend/scene_names.h"
+#include "gameplay/mission_triggers.h"
+#include "gameplay/random_mission.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/world.h"
-#include "platform/prefs/pref_store.h"
-#include "platform/vehiclekit/road_network.h"
-#include "platform/vehiclekit/traffic_car.h"
+#include "platform/vehiclekit/autopilot.h"
 #include "platform/vehiclekit/vehicle_controller.h"
 #include "platform/vehiclekit/vehicle_kit.h"
+#include "quiet_game.h"
 
 namespace {
 
@@ -33,115 +33,133 @@ namespace {
 void* bullet_allocate(std::size_t size) { return ::operator new(size); }
 void bullet_free(void* memory) { ::operator delete(memory); }
 
-constexpr int kGrid = 11;        // waypoints across the city, one at every crossing
-constexpr float kBlock = 40.0f;  // metres between crossings
-constexpr int kTrafficCars = 20;
-constexpr int kTriggers = 80;
+constexpr int kFreeDrivingFrames = 40 * 60;  // within the first mission's check-points
+constexpr int kJamSettleFrames = 6000;       // long enough for the car to be pinned against traffic
+constexpr int kJammedFrames = 1200;
 
-// The player holds about 30 km/h on a tight left-hand circle inside one block of the
-// plaza, away from the roads. Out of line, so that callgrind can count the timed frames alone.
-[[gnu::noinline]] void driving_frame(engine::World& world, vehiclekit::VehicleController& player) {
-    player.drive_by({player.speed_kmh() < 30.0f ? 0.6f : 0.0f, 0.0f, -0.6f, false});
-    world.run_frame();
-}
-
-// The city: a ground, a grid of roads with a building in every block but the four round
-// the central crossing (the player's car circles there), traffic round the blocks, and
-// check-point sized triggers along the roads.
-class City {
+// The level with traffic on (no "traffic" key: mode one).
+class Level {
 public:
-    City() {
+    Level() {
         btAlignedAllocSetCustom(bullet_allocate, bullet_free);
-        app::register_game_types();
-        assets_ = std::make_unique<engine::AssetLibrary>(app::default_assets());
-        prefs_ = prefs::PrefStore::in_memory();
-        world_ = std::make_unique<engine::World>(engine::WorldSetup{*assets_, *prefs_, log_});
-        build();
-        vehiclekit::VehicleController& player = *vehiclekit::VehicleKit::of(*world_).player_vehicle();
-        // Three minutes in: every body built, and every buffer grown to size, the contact
-        // solver's too (the player's car meets the traffic in the first two).
-        for (int i = 0; i < 3 * 60 * 60; ++i) driving_frame(*world_, player);
+        // No advert network: the SDK's load retries are its own background work, not the level's.
+        session_.ads().set_init_outcome(admediation::InitOutcome::Failure);
+        session_.start();
+        world().load_scene(std::string(scenes::gameplay));
     }
-    engine::World& world() { return *world_; }
+    engine::World& world() { return session_.world(); }
+    engine::AssetLibrary& assets() { return session_.assets(); }
+    vehiclekit::VehicleController& player() { return *vehiclekit::VehicleKit::of(world()).player_vehicle(); }
 
 private:
-    engine::GameObject& box(const std::string& name, glm::vec3 at, glm::vec3 size, bool trigger) {
-        engine::GameObject& o = world_->create_object(name);
-        o.transform().position = at;
-        auto& c = o.add_component<engine::BoxCollider>();
-        c.size = size;
-        c.isTrigger = trigger;
-        return o;
-    }
-
-    void build() {
-        const float half = (kGrid - 1) * kBlock * 0.5f;
-        box("Ground", {0.0f, -0.5f, 0.0f}, {1200.0f, 1.0f, 1200.0f}, false);
-        int buildings = 0;
-        for (int i = 0; i + 1 < kGrid; ++i)
-            for (int j = 0; j + 1 < kGrid; ++j) {
-                const bool plaza = (i == 4 || i == 5) && (j == 4 || j == 5);
-                if (plaza) continue;
-                const glm::vec3 centre{-half + (i + 0.5f) * kBlock, 7.5f, -half + (j + 0.5f) * kBlock};
-                box("Building" + std::to_string(buildings++), centre, {26.0f, 15.0f, 26.0f}, false);
-            }
-        for (int t = 0; t < kTriggers; ++t) {
-            const int row = t % kGrid, along = t / kGrid;
-            box("Gate" + std::to_string(t), {-half + row * kBlock, 1.5f, -half + (along + 0.5f) * kBlock},
-                {8.0f, 3.0f, 1.0f}, true);
-        }
-
-        engine::GameObject& roads_object = world_->create_object("Roads");
-        auto& roads = roads_object.add_component<vehiclekit::RoadNetwork>();
-        auto index = [](int i, int j) { return static_cast<std::int32_t>(i * kGrid + j); };
-        for (int i = 0; i < kGrid; ++i)
-            for (int j = 0; j < kGrid; ++j) {
-                roads.waypoints.push_back({-half + i * kBlock, 0.0f, -half + j * kBlock});
-                if (i + 1 < kGrid) roads.links.push_back({index(i, j), index(i + 1, j)});
-                if (j + 1 < kGrid) roads.links.push_back({index(i, j), index(i, j + 1)});
-            }
-        for (int c = 0; c < kTrafficCars; ++c) {
-            const int i = (c * 3) % (kGrid - 1), j = (c * 7) % (kGrid - 1);
-            engine::GameObject& car = world_->create_object("Traffic" + std::to_string(c));
-            auto& body = car.add_component<engine::Rigidbody>();
-            body.isKinematic = true;
-            car.add_component<engine::BoxCollider>().size = {1.8f, 1.4f, 4.2f};
-            auto& traffic = car.add_component<vehiclekit::TrafficCar>();
-            traffic.network = roads;
-            traffic.route = {index(i, j), index(i + 1, j), index(i + 1, j + 1), index(i, j + 1)};
-            traffic.speed_kmh = 25.0f + static_cast<float>(c % 5) * 5.0f;
-            car.set_active(false);  // fields first, then it enables and places itself
-            car.set_active(true);
-        }
-
-        auto& kit = vehiclekit::VehicleKit::of(*world_);
-        vehiclekit::VehicleController& player =
-            kit.spawn(*world_, 1, {32.0f, 0.1f, 20.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-                      vehiclekit::Registration::PlayerVehicle, vehiclekit::Control::Controllable,
-                      vehiclekit::EngineState::Running);
-    }
-
-    engine::Log log_;
-    std::unique_ptr<engine::AssetLibrary> assets_;
-    std::unique_ptr<prefs::PrefStore> prefs_;
-    std::unique_ptr<engine::World> world_;
+    app::Session session_{bench::quiet_game()};
 };
 
-void BM_DrivingFrame(benchmark::State& state) {
-    City city;
-    engine::World& world = city.world();
-    vehiclekit::VehicleController& player = *vehiclekit::VehicleKit::of(world).player_vehicle();
-    const std::uint64_t steps = world.physics().steps_taken();
-    const std::size_t before = bench::heap_allocations();
-    for (auto _ : state) driving_frame(world, player);
-    bench::report_allocations(state, before);
-    state.counters["x"] = player.game_object().world_position().x;
-    state.counters["z"] = player.game_object().world_position().z;
-    state.counters["kmh"] = player.speed_kmh();
-    state.counters["contacts"] = static_cast<double>(world.physics().contacts().size());
-    state.counters["physics_steps_per_frame"] =
-        static_cast<double>(world.physics().steps_taken() - steps) / static_cast<double>(state.iterations());
+// The check-point a player drives to next: the shown one.
+engine::GameObject* next_check_point(engine::World& world) {
+    engine::GameObject* found = nullptr;
+    world.walk_objects([&](engine::GameObject& o) {
+        if (auto* mission = o.get_component<GPmission>(); mission && mission->is_active_and_enabled()) found = &o;
+        return found == nullptr;
+    });
+    return found;
 }
-BENCHMARK(BM_DrivingFrame);
+
+// The autopilot as `drive GPmission` runs it: a new plan for each check-point. Planning
+// is the driver's work, not the game's: its allocations are kept apart.
+class MissionDriver {
+public:
+    explicit MissionDriver(Level& level) : level_(level) {}
+    void steer() {
+        engine::GameObject* target = next_check_point(level_.world());
+        if (target != target_) {
+            const std::size_t before = bench::heap_allocations();
+            pilot_.reset();
+            if (target) pilot_.emplace(level_.world(), level_.player(), *target);
+            target_ = target;
+            planning_allocations_ += bench::heap_allocations() - before;
+        }
+        if (pilot_) pilot_->steer();
+    }
+    std::size_t planning_allocations() const { return planning_allocations_; }
+
+private:
+    Level& level_;
+    engine::GameObject* target_ = nullptr;
+    std::optional<vehiclekit::Autopilot> pilot_;
+    std::size_t planning_allocations_ = 0;
+};
+
+// Out of line, so that callgrind can count the timed frames alone.
+[[gnu::noinline]] void measured_frame(engine::World& world) { world.run_frame(); }
+
+void report_state(benchmark::State& state, Level& level) {
+    const engine::GameObject& car = level.player().game_object();
+    state.counters["x"] = car.world_position().x;
+    state.counters["z"] = car.world_position().z;
+    state.counters["kmh"] = level.player().speed_kmh();
+    state.counters["contacts"] = static_cast<double>(level.world().physics().contacts().size());
+}
+
+void BM_FreeDrivingFrame(benchmark::State& state) {
+    Level level;
+    MissionDriver driver(level);
+    // The first check-point as warm-up: every body built, every buffer grown to size.
+    while (randomMission::chkPointNo < 1) {
+        driver.steer();
+        level.world().run_frame();
+    }
+    const std::size_t planning_before = driver.planning_allocations();
+    const std::size_t before = bench::heap_allocations();
+    for (auto _ : state) {
+        driver.steer();
+        measured_frame(level.world());
+    }
+    bench::report_allocations(state, before + (driver.planning_allocations() - planning_before));
+    report_state(state, level);
+    state.counters["check_points"] = randomMission::chkPointNo;
+    if (randomMission::isCompleted) state.SkipWithError("the mission ended inside the measured frames");
+}
+BENCHMARK(BM_FreeDrivingFrame)->Iterations(kFreeDrivingFrames);
+
+void BM_JammedFrame(benchmark::State& state) {
+    Level level;
+    level.world().input().press_key(engine::Key::Up);
+    for (int i = 0; i < kJamSettleFrames; ++i) level.world().run_frame();
+    const std::size_t before = bench::heap_allocations();
+    for (auto _ : state) measured_frame(level.world());
+    bench::report_allocations(state, before);
+    report_state(state, level);
+}
+BENCHMARK(BM_JammedFrame)->Iterations(kJammedFrames);
+
+// Leaving the level with its city built range(0) times over (buildings and health pickups):
+// the time must grow in proportion.
+void BM_UnloadCity(benchmark::State& state) {
+    std::size_t bodies = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto level = std::make_unique<Level>();
+        engine::World& world = level->world();
+        const engine::SceneBlueprint& final_scene = level->assets().scene(std::string(scenes::gameplay));
+        for (const engine::ObjectBlueprint& root : final_scene.roots)
+            if (root.name == "City" || root.name == "HealthPickups")
+                for (int copy = 1; copy < state.range(0); ++copy) world.instantiate(root);
+        world.run_frame();  // builds their bodies
+        bodies = 0;
+        world.walk_objects([&](engine::GameObject& o) {
+            bodies += o.get_component<engine::BoxCollider>() != nullptr;
+            return true;
+        });
+        state.ResumeTiming();
+        world.load_scene(std::string(scenes::splash));
+        world.run_frame();  // takes their bodies down
+        state.PauseTiming();
+        level.reset();
+        state.ResumeTiming();
+    }
+    state.counters["bodies"] = static_cast<double>(bodies);
+}
+BENCHMARK(BM_UnloadCity)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,17 +16,11 @@
 #include "platform/vehiclekit/autopilot.h"
 #include "platform/vehiclekit/vehicle_controller.h"
 #include "platform/vehiclekit/vehicle_kit.h"
+#include "quiet_game.h"
 
 namespace {
 
 constexpr int kSettleLimit = 10 * 60 * 60;  // frames: ten minutes of play
-
-app::SessionOptions quiet_game() {
-    app::SessionOptions options;
-    options.assets = app::default_assets();
-    options.echo_log = false;
-    return options;
-}
 
 // The level with traffic on (no "traffic" key: mode one) and the player's car driven by the
 // kit's autopilot from one health pickup to the next, round the city for as long as it runs.
@@ -66,7 +60,7 @@ public:
     std::size_t planning_allocations() const { return planning_allocations_; }
 
 private:
-    app::Session session_{quiet_game()};
+    app::Session session_{bench::quiet_game()};
     std::vector<engine::Ref<engine::GameObject>> stops_;
     std::size_t next_ = 0;
     std::optional<vehiclekit::Autopilot> pilot_;

@@ -18,9 +18,16 @@ glm::mat4 local_matrix(const engine::Transform& t) {
     return glm::scale(glm::translate(glm::mat4(1.0f), t.position) * glm::mat4_cast(t.rotation), t.scale);
 }
 
-void collect_from(const engine::GameObject& object, const glm::mat4& parent, SceneBoxes& boxes) {
+// Moving bodies are drawn between their last two physics steps, so that a frame rate
+// above the step rate shows smooth motion.
+struct Blend {
+    const engine::Physics& physics;
+    float share;
+};
+
+void collect_from(const engine::GameObject& object, const glm::mat4& parent, const Blend& blend, SceneBoxes& boxes) {
     if (object.destroyed() || !object.active_self()) return;
-    const glm::mat4 model = parent * local_matrix(object.transform());
+    const glm::mat4 model = parent * local_matrix(blend.physics.drawn_transform(object, blend.share));
     for (const auto& component : object.components()) {
         const auto* renderer = dynamic_cast<const engine::Renderer*>(component.get());
         if (!renderer || !renderer->is_active_and_enabled()) continue;
@@ -29,7 +36,7 @@ void collect_from(const engine::GameObject& object, const glm::mat4& parent, Sce
             (c.a < 1.0f ? boxes.translucent : boxes.opaque).push_back({model, {c.r, c.g, c.b, c.a}});
         }
     }
-    for (const auto& child : object.children()) collect_from(*child, model, boxes);
+    for (const auto& child : object.children()) collect_from(*child, model, blend, boxes);
 }
 
 // The vehicle kit's camera when it runs, else the first enabled scene camera.
@@ -55,8 +62,9 @@ constexpr float kDefaultFieldOfView = 60.0f;
 void collect_boxes(engine::World& world, SceneBoxes& boxes) {
     boxes.opaque.clear();
     boxes.translucent.clear();
+    const Blend blend{world.physics(), world.time().physics_blend};
     for (const engine::Scene* scene : {&world.kept_scene(), &world.active_scene()})
-        for (const auto& root : scene->roots()) collect_from(*root, glm::mat4(1.0f), boxes);
+        for (const auto& root : scene->roots()) collect_from(*root, glm::mat4(1.0f), blend, boxes);
 }
 
 void sort_for_view(SceneBoxes& boxes, glm::vec3 eye) {

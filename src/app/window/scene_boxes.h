@@ -25,7 +25,8 @@ struct SceneBoxes {
 };
 
 // Refills `boxes` (keeping their memory) with the renderers of objects active in the
-// hierarchy, kept objects first, then the active scene, in file order.
+// hierarchy, kept objects first, then the active scene, in file order; moving bodies
+// where they are between physics steps (time().physics_blend).
 void collect_boxes(engine::World& world, SceneBoxes& boxes);
 // Orders the boxes for drawing from `eye`: the solid ones nearest first, so the
 // depth test spares the pixels they hide; the see-through ones farthest first, so

@@ -42,6 +42,9 @@ public:
     glm::quat world_rotation() const { return placement().rotation; }
     // The scales down the chain, axis by axis (exact unless a rotated parent scales unevenly).
     glm::vec3 world_scale() const { return placement().scale; }
+    // Moves on whenever the placement may have changed: this object's or a parent's
+    // transform, or its parent. Cheaper to compare than the placement itself.
+    std::uint64_t placement_stamp() const { return placement().stamp; }
 
     GameObject* parent() const { return parent_; }
     // Moves the object under another parent (nullptr: a root of its scene), keeping its

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "platform/engine/box_overlap.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/physics_bullet.h"
+#include "platform/engine/type_registry.h"
 #include "platform/engine/world.h"
 
 namespace engine {
@@ -17,6 +19,9 @@ constexpr float kMinHalfExtent = 0.005f;  // Bullet cannot collide a box with no
 constexpr float kAngularDamping = 0.05f;
 constexpr float kFriction = 0.6f;
 constexpr float kTouching = 0.01f;  // metres of gap still counted as a touch between solids
+// Share of a step's motion the broadphase bounds reach ahead, so that a moving box is filed
+// again only every few steps rather than at each one.
+constexpr float kVelocityPrediction = 0.5f;
 
 std::uint64_t key(Handle h) { return (static_cast<std::uint64_t>(h.index) << 32) | h.generation; }
 Handle from_key(std::uint64_t k) {
@@ -26,6 +31,11 @@ Handle from_key(std::uint64_t k) {
 template <class T>
 T* find(Handle h) {
     return static_cast<T*>(HandleTable::global().find(h));
+}
+
+BoxCollider* as_box_collider(Component& component) {
+    static const std::optional<std::type_index> kind = kind_of<BoxCollider>();
+    return component.alive() && component.type().is_a(kind) ? static_cast<BoxCollider*>(&component) : nullptr;
 }
 
 glm::vec3 half_extents(const GameObject& o, const BoxCollider& c) {
@@ -57,44 +67,44 @@ void set_gravity(btRigidBody& body, bool on) {
     }
 }
 
-std::unique_ptr<PhysicsBody> build_body(btDiscreteDynamicsWorld& world, GameObject& o, BoxCollider& c, Rigidbody* rb,
-                                        BodyKind kind) {
+void add_to_world(btDiscreteDynamicsWorld& world, PhysicsBody& b) {
+    btRigidBody* body = b.rigid();
+    if (b.kind == BodyKind::Static)
+        world.addRigidBody(body, btBroadphaseProxy::StaticFilter,
+                           btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    else
+        world.addRigidBody(body);
+    if (b.kind == BodyKind::Dynamic) set_gravity(*body, b.gravity);  // adding sets the world's gravity
+}
+
+std::unique_ptr<PhysicsBody> build_body(GameObject& o, BoxCollider& c, Rigidbody* rb, BodyKind kind) {
     auto b = std::make_unique<PhysicsBody>(to_bt(half_extents(o, c)));
     b->object = o.handle();
     b->collider = c.handle();
     b->kind = kind;
-    b->position = o.transform().position;
-    b->rotation = o.transform().rotation;
-    b->scale = o.transform().scale;
+    b->position = b->previous_position = o.transform().position;
+    b->rotation = b->previous_rotation = o.transform().rotation;
+    b->placement = o.placement_stamp();
+    b->scale = o.world_scale();
     b->center = c.center;
     b->size = c.size;
-    const btTransform pose = box_pose(o, c);
+    b->pose = box_pose(o, c);
     switch (kind) {
         case BodyKind::Static: {
             // A static rigid body (no mass), not a bare collision object: wheels stand only on bodies.
             btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &b->shape);
-            info.m_startWorldTransform = pose;
+            info.m_startWorldTransform = b->pose;
             info.m_friction = kFriction;
             b->bullet = std::make_unique<btRigidBody>(info);
-            world.addRigidBody(b->rigid(), btBroadphaseProxy::StaticFilter,
-                               btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
             break;
         }
-        case BodyKind::Trigger: {
-            b->bullet = std::make_unique<btCollisionObject>();
-            b->bullet->setCollisionShape(&b->shape);
-            b->bullet->setWorldTransform(pose);
-            b->bullet->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
-                                         btCollisionObject::CF_NO_CONTACT_RESPONSE);
-            world.addCollisionObject(b->bullet.get(), btBroadphaseProxy::SensorTrigger,
-                                     btBroadphaseProxy::DefaultFilter);
+        case BodyKind::Trigger:
             break;
-        }
         case BodyKind::Dynamic: {
             b->rigidbody = rb->handle();
             b->mass = usable_mass(*rb);
             btRigidBody::btRigidBodyConstructionInfo info(b->mass, nullptr, &b->shape, inertia_of(*b, b->mass));
-            info.m_startWorldTransform = pose;
+            info.m_startWorldTransform = b->pose;
             info.m_friction = kFriction;
             info.m_angularDamping = kAngularDamping;
             auto body = std::make_unique<btRigidBody>(info);
@@ -103,26 +113,53 @@ std::unique_ptr<PhysicsBody> build_body(btDiscreteDynamicsWorld& world, GameObje
             b->velocity = rb->velocity;
             b->angular = rb->angularVelocity;
             b->gravity = rb->useGravity;
-            world.addRigidBody(body.get());
-            set_gravity(*body, b->gravity);  // after adding: adding sets the world's gravity
             b->bullet = std::move(body);
             break;
         }
         case BodyKind::Kinematic: {
             b->rigidbody = rb->handle();
-            b->kinematic.pose = pose;
+            b->kinematic.pose = b->pose;
             btRigidBody::btRigidBodyConstructionInfo info(0.0f, &b->kinematic, &b->shape);
             info.m_friction = kFriction;
             auto body = std::make_unique<btRigidBody>(info);
             body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
             body->setActivationState(DISABLE_DEACTIVATION);
-            world.addRigidBody(body.get());
             b->bullet = std::move(body);
             break;
         }
     }
-    b->bullet->setUserPointer(b.get());
+    if (b->bullet) b->bullet->setUserPointer(b.get());
     return b;
+}
+
+void bounds_of(const PhysicsBody& b, btVector3& min, btVector3& max) { b.shape.getAabb(b.pose, min, max); }
+
+// Where a segment enters a box, as a share of the segment, with the face's normal; nothing
+// for a segment that misses it or starts inside it (as Bullet's own rays see boxes).
+bool enters_box(const btVector3& from, const btVector3& to, const btTransform& pose, const btVector3& half,
+                float& fraction, btVector3& normal) {
+    const btVector3 start = pose.invXform(from);
+    const btVector3 travel = pose.getBasis().transpose() * (to - from);
+    float enter = 0.0f, leave = 1.0f;
+    int face = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(travel[axis]) < 1e-9f) {
+            if (std::abs(start[axis]) > half[axis]) return false;
+            continue;
+        }
+        float t0 = (-half[axis] - start[axis]) / travel[axis];
+        float t1 = (half[axis] - start[axis]) / travel[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > enter) enter = t0, face = axis;
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    if (face < 0) return false;
+    fraction = enter;
+    btVector3 local_normal(0.0f, 0.0f, 0.0f);
+    local_normal[face] = travel[face] > 0.0f ? -1.0f : 1.0f;
+    normal = pose.getBasis() * local_normal;
+    return true;
 }
 
 }  // namespace
@@ -131,15 +168,44 @@ Physics::Impl::Impl() {
     world.setGravity(btVector3(0.0f, -kGravity, 0.0f));
     // Static boxes move only when the game moves them; their bounds are refreshed then.
     world.setForceUpdateAllAabbs(false);
+    broadphase.setVelocityPrediction(kVelocityPrediction);
 }
 
 Physics::Impl::~Impl() {
-    for (auto& b : bodies) world.removeCollisionObject(b->bullet.get());
+    for (auto* list : {&statics, &moving})
+        for (auto& b : *list)
+            if (b->in_world) world.removeCollisionObject(b->bullet.get());
+}
+
+RayHit Physics::Impl::cast_solid_ray(const btVector3& from, const btVector3& to, const btCollisionObject* self) const {
+    RayHit hit;
+    const auto meet = [&](const PhysicsBody* b) {
+        if (!b->in_world || b->bullet.get() == self) return;
+        float fraction = 1.0f;
+        btVector3 normal;
+        if (!enters_box(from, to, b->bullet->getWorldTransform(), b->shape.getHalfExtentsWithMargin(), fraction,
+                        normal) ||
+            fraction >= hit.fraction)
+            return;
+        hit.fraction = fraction;
+        hit.normal = normal;
+        hit.body = b->rigid();
+    };
+    btVector3 min = from, max = from;
+    min.setMin(to);
+    max.setMax(to);
+    static_grid.visit(min, max, meet);
+    for (const auto& b : moving) meet(b.get());
+    return hit;
 }
 
 Physics::Physics() : impl_(std::make_unique<Impl>()) {
-    impl_->bodies.reserve(512);
+    impl_->statics.reserve(256);
+    impl_->triggers.reserve(256);
+    impl_->moving.reserve(64);
     impl_->pending.reserve(256);
+    impl_->retiring.reserve(256);
+    bodies_gone_from_.reserve(64);
     agents_.reserve(64);
     contacts_.reserve(64);
     touching_.reserve(64);
@@ -151,76 +217,148 @@ Physics::Physics() : impl_(std::make_unique<Impl>()) {
 Physics::~Physics() = default;
 
 void BoxCollider::on_enable() { world().physics().mark(game_object()); }
-void BoxCollider::on_disable() { world().physics().mark(game_object()); }
+void BoxCollider::on_disable() {
+    // Retired now: once it is destroyed, its object can no longer say which body was its.
+    world().physics().retire(body_);
+    world().physics().mark(game_object());
+}
 void Rigidbody::on_enable() { world().physics().mark(game_object()); }
 void Rigidbody::on_disable() { world().physics().mark(game_object()); }
 
 void Rigidbody::ResetInertiaTensor() {
     ++inertia_resets;
-    btRigidBody* body = Physics::bullet_body(*this);
-    if (!body || body_->kind != BodyKind::Dynamic) return;
-    body->setMassProps(body_->mass, inertia_of(*body_, body_->mass));
-    body->updateInertiaTensor();
+    auto* body = find<PhysicsBody>(body_);
+    if (!body || body->kind != BodyKind::Dynamic) return;
+    body->rigid()->setMassProps(body->mass, inertia_of(*body, body->mass));
+    body->rigid()->updateInertiaTensor();
 }
 
 btRigidBody* Physics::bullet_body(const Rigidbody& rigidbody) {
-    return rigidbody.body_ ? rigidbody.body_->rigid() : nullptr;
+    auto* body = find<PhysicsBody>(rigidbody.body_);
+    return body ? body->rigid() : nullptr;
 }
 
 void Physics::mark(GameObject& object) { impl_->pending.push_back(object.handle()); }
+void Physics::retire(Handle body) {
+    if (!body.empty()) impl_->retiring.push_back(body);
+}
 
-void Physics::add_agent(PhysicsAgent& agent) { agents_.push_back(&agent); }
-void Physics::remove_agent(PhysicsAgent& agent) { std::erase(agents_, &agent); }
+void Physics::add_agent(PhysicsAgent& agent, const Component& owner) { agents_.push_back({&agent, owner.handle()}); }
+void Physics::remove_agent(PhysicsAgent& agent) {
+    std::erase_if(agents_, [&](const Agent& a) { return a.agent == &agent; });
+}
+
+template <class F>
+void Physics::run_agents(const char* operation, F&& hook) {
+    // Counted once: an agent added by a hook starts with the next step.
+    const std::size_t count = agents_.size();
+    for (std::size_t i = 0; i < count && i < agents_.size(); ++i) {
+        const Agent agent = agents_[i];
+        auto* owner = find<Component>(agent.owner);
+        if (owner) owner->world().guarded(owner, operation, [&] { hook(*agent.agent, *owner); });
+    }
+}
+
+void Physics::set_collision(const Rigidbody& rigidbody, Collision collision) {
+    auto* b = find<PhysicsBody>(rigidbody.body_);
+    const bool on = collision == Collision::On;
+    if (!b || b->in_world == on) return;
+    b->in_world = on;
+    if (on) {
+        // Back where the game has it now, with no sweep from where it left.
+        const auto* o = find<GameObject>(b->object);
+        const auto* c = find<BoxCollider>(b->collider);
+        if (o && c) {
+            b->placement = o->placement_stamp();
+            b->pose = b->kinematic.pose = box_pose(*o, *c);
+        }
+        btRigidBody& body = *b->rigid();
+        body.setWorldTransform(b->pose);
+        body.setInterpolationWorldTransform(b->pose);
+        add_to_world(impl_->world, *b);
+        return;
+    }
+    impl_->world.removeRigidBody(b->rigid());
+    const std::uint64_t k = key(b->collider);
+    std::erase_if(touching_, [k](const auto& pair) { return pair.second == k; });
+}
 
 void Physics::queue_trigger_enter(BoxCollider& trigger, GameObject& other) {
     enters_.emplace_back(trigger.handle(), other.handle());
 }
 
+void Physics::remove_body(PhysicsBody& b) {
+    const std::uint64_t k = key(b.collider);
+    std::erase_if(touching_, [k](const auto& pair) { return pair.first == k || pair.second == k; });
+    if (auto* rb = find<Rigidbody>(b.rigidbody); rb && rb->body_ == b.handle()) rb->body_ = {};
+    if (auto* c = find<BoxCollider>(b.collider); c && c->body_ == b.handle()) c->body_ = {};
+    if (b.bullet && b.in_world) impl_->world.removeCollisionObject(b.bullet.get());
+    bodies_gone_from_.push_back(b.object);
+    auto& list = b.kind == BodyKind::Static    ? impl_->statics
+                 : b.kind == BodyKind::Trigger ? impl_->triggers
+                                               : impl_->moving;
+    (b.kind == BodyKind::Trigger ? impl_->trigger_grid_stale : impl_->static_grid_stale) = true;
+    const std::size_t slot = b.slot;
+    list[slot] = std::move(list.back());  // b goes with the element it held
+    list[slot]->slot = slot;
+    list.pop_back();
+}
+
+void Physics::build_bodies(GameObject& o) {
+    // Everything the object had goes; what is switched on now is built afresh.
+    for (const auto& component : o.components())
+        if (BoxCollider* c = as_box_collider(*component))
+            if (auto* b = find<PhysicsBody>(c->body_)) remove_body(*b);
+    if (o.destroyed()) return;
+    Rigidbody* rb = o.get_component<Rigidbody>();
+    if (rb && !rb->is_active_and_enabled()) rb = nullptr;
+    bool shaped = false;  // the first solid box shapes the body; others are static
+    for (const auto& component : o.components()) {
+        BoxCollider* c = as_box_collider(*component);
+        if (!c || !c->is_active_and_enabled()) continue;
+        BodyKind kind = BodyKind::Static;
+        if (c->isTrigger)
+            kind = BodyKind::Trigger;
+        else if (rb && !shaped)
+            kind = rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
+        auto b = build_body(o, *c, rb, kind);
+        c->body_ = b->handle();
+        if (b->moving()) {
+            shaped = true;
+            rb->body_ = b->handle();
+        }
+        if (b->bullet) add_to_world(impl_->world, *b);
+        auto& list = kind == BodyKind::Static    ? impl_->statics
+                     : kind == BodyKind::Trigger ? impl_->triggers
+                                                 : impl_->moving;
+        (kind == BodyKind::Trigger ? impl_->trigger_grid_stale : impl_->static_grid_stale) = true;
+        b->slot = list.size();
+        list.push_back(std::move(b));
+    }
+}
+
 void Physics::sync_pending() {
     auto& pending = impl_->pending;
-    if (pending.empty()) return;
+    auto& retiring = impl_->retiring;
+    if (pending.empty() && retiring.empty()) return;
+    for (const Handle body : retiring)
+        if (auto* b = find<PhysicsBody>(body)) remove_body(*b);
+    retiring.clear();
     std::sort(pending.begin(), pending.end(), [](Handle a, Handle b) { return key(a) < key(b); });
     pending.erase(std::unique(pending.begin(), pending.end()), pending.end());
-    auto& bodies = impl_->bodies;
-    bool removed = false;
-    for (const Handle object_handle : pending) {
-        // Everything the object had goes; what is switched on now is built afresh.
-        for (std::size_t i = 0; i < bodies.size();) {
-            if (bodies[i]->object != object_handle) {
-                ++i;
-                continue;
-            }
-            const std::uint64_t k = key(bodies[i]->collider);
-            std::erase_if(touching_, [k](const auto& pair) { return pair.first == k || pair.second == k; });
-            if (auto* rb = find<Rigidbody>(bodies[i]->rigidbody)) rb->body_ = nullptr;
-            impl_->world.removeCollisionObject(bodies[i]->bullet.get());
-            bodies[i] = std::move(bodies.back());
-            bodies.pop_back();
-            removed = true;
-        }
-        GameObject* o = find<GameObject>(object_handle);
-        if (!o || o->destroyed()) continue;
-        Rigidbody* rb = o->get_component<Rigidbody>();
-        if (rb && !rb->is_active_and_enabled()) rb = nullptr;
-        bool shaped = false;  // the first solid box shapes the body; others are static
-        for (const auto& component : o->components()) {
-            auto* c = dynamic_cast<BoxCollider*>(component.get());
-            if (!c || !c->alive() || !c->is_active_and_enabled()) continue;
-            BodyKind kind = BodyKind::Static;
-            if (c->isTrigger)
-                kind = BodyKind::Trigger;
-            else if (rb && !shaped)
-                kind = rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
-            bodies.push_back(build_body(impl_->world, *o, *c, rb, kind));
-            if (kind == BodyKind::Dynamic || kind == BodyKind::Kinematic) {
-                shaped = true;
-                rb->body_ = bodies.back().get();
-            }
-        }
-    }
+    for (const Handle object : pending)
+        if (auto* o = find<GameObject>(object)) build_bodies(*o);
     pending.clear();
-    if (removed)
-        for (PhysicsAgent* agent : agents_) agent->bodies_removed();
+    if (bodies_gone_from_.empty()) return;
+    // Only the owners of the bodies taken down hear of it.
+    std::sort(bodies_gone_from_.begin(), bodies_gone_from_.end(), [](Handle a, Handle b) { return key(a) < key(b); });
+    bodies_gone_from_.erase(std::unique(bodies_gone_from_.begin(), bodies_gone_from_.end()), bodies_gone_from_.end());
+    run_agents("bodies_removed", [this](PhysicsAgent& agent, const Component& owner) {
+        if (std::binary_search(bodies_gone_from_.begin(), bodies_gone_from_.end(), owner.game_object().handle(),
+                               [](Handle a, Handle b) { return key(a) < key(b); }))
+            agent.bodies_removed();
+    });
+    bodies_gone_from_.clear();
 }
 
 void Physics::dispatch_enters(World& world) {
@@ -239,98 +377,155 @@ void Physics::dispatch_enters(World& world) {
 
 void Physics::step(float step) {
     sync_pending();
-    const std::size_t agents = agents_.size();
-    for (std::size_t i = 0; i < agents && i < agents_.size(); ++i) agents_[i]->before_physics_step(step);
-    // Hand the game's changes to Bullet: moved objects, new velocities, masses.
-    for (const auto& b : impl_->bodies) {
+    for (const auto& b : impl_->moving)
+        if (const auto* o = find<GameObject>(b->object)) {
+            b->previous_position = o->transform().position;
+            b->previous_rotation = o->transform().rotation;
+        }
+    run_agents("before_physics_step",
+               [step](PhysicsAgent& agent, const Component&) { agent.before_physics_step(step); });
+    hand_over_moving();
+    hand_over_placed();
+    if (impl_->static_grid_stale) {
+        impl_->static_grid.clear();
+        btVector3 min, max;
+        for (const auto& b : impl_->statics) bounds_of(*b, min, max), impl_->static_grid.insert(b.get(), min, max);
+        impl_->static_grid_stale = false;
+    }
+    // Bullet meets its pairs before it moves them; triggers are met on the same poses.
+    find_trigger_overlaps();
+    impl_->world.stepSimulation(step, 0, step);
+    ++steps_taken_;
+    write_back();
+    collect_contacts_and_enters();
+    run_agents("after_physics_step", [step](PhysicsAgent& agent, const Component&) { agent.after_physics_step(step); });
+}
+
+// The game's changes to Bullet: moved objects, new velocities, masses.
+void Physics::hand_over_moving() {
+    for (const auto& b : impl_->moving) {
         auto* o = find<GameObject>(b->object);
         auto* c = find<BoxCollider>(b->collider);
-        if (!o || !c) continue;  // gone; removed at the next sync
-        const Transform& t = o->transform();
-        if (t.scale != b->scale || c->center != b->center || c->size != b->size) {
+        auto* rb = find<Rigidbody>(b->rigidbody);
+        if (!o || !c || !rb) continue;  // gone; removed at the next sync
+        b->position = o->transform().position;
+        b->rotation = o->transform().rotation;
+        if (!b->in_world) continue;  // placed again when it collides again
+        const std::uint64_t placement = o->placement_stamp();
+        const bool moved = placement != b->placement;
+        if (c->center != b->center || c->size != b->size || (moved && o->world_scale() != b->scale) ||
+            rb->isKinematic != (b->kind == BodyKind::Kinematic)) {
             mark(*o);
             continue;
         }
-        const bool moved = t.position != b->position || t.rotation != b->rotation;
-        switch (b->kind) {
-            case BodyKind::Static:
-            case BodyKind::Trigger:
-                if (moved) {
-                    b->bullet->setWorldTransform(box_pose(*o, *c));
-                    impl_->world.updateSingleAabb(b->bullet.get());
-                }
-                break;
-            case BodyKind::Kinematic:
-                if (moved) b->kinematic.pose = box_pose(*o, *c);
-                break;
-            case BodyKind::Dynamic: {
-                auto* rb = find<Rigidbody>(b->rigidbody);
-                btRigidBody& body = *b->rigid();
-                if (!rb) break;
-                if (rb->isKinematic) {
-                    mark(*o);
-                    break;
-                }
-                bool woken = false;
-                if (moved) {
-                    const btTransform pose = box_pose(*o, *c);
-                    body.setWorldTransform(pose);
-                    body.setInterpolationWorldTransform(pose);
-                    body.clearForces();
-                    woken = true;
-                }
-                if (rb->velocity != b->velocity) body.setLinearVelocity(to_bt(rb->velocity)), woken = true;
-                if (rb->angularVelocity != b->angular)
-                    body.setAngularVelocity(to_bt(rb->angularVelocity)), woken = true;
-                if (usable_mass(*rb) != b->mass) {
-                    b->mass = usable_mass(*rb);
-                    body.setMassProps(b->mass, inertia_of(*b, b->mass));
-                    body.updateInertiaTensor();
-                    woken = true;
-                }
-                if (rb->useGravity != b->gravity) {
-                    b->gravity = rb->useGravity;
-                    set_gravity(body, b->gravity);
-                    woken = true;
-                }
-                if (woken) body.activate(true);
-                break;
-            }
+        b->placement = placement;
+        if (moved) b->pose = box_pose(*o, *c);
+        if (b->kind == BodyKind::Kinematic) {
+            b->kinematic.pose = b->pose;
+            continue;
         }
-        b->position = t.position;
-        b->rotation = t.rotation;
+        btRigidBody& body = *b->rigid();
+        bool woken = false;
+        if (moved) {
+            body.setWorldTransform(b->pose);
+            body.setInterpolationWorldTransform(b->pose);
+            body.clearForces();
+            woken = true;
+        }
+        if (rb->velocity != b->velocity) body.setLinearVelocity(to_bt(rb->velocity)), woken = true;
+        if (rb->angularVelocity != b->angular) body.setAngularVelocity(to_bt(rb->angularVelocity)), woken = true;
+        if (usable_mass(*rb) != b->mass) {
+            b->mass = usable_mass(*rb);
+            body.setMassProps(b->mass, inertia_of(*b, b->mass));
+            body.updateInertiaTensor();
+            woken = true;
+        }
+        if (rb->useGravity != b->gravity) {
+            b->gravity = rb->useGravity;
+            set_gravity(body, b->gravity);
+            woken = true;
+        }
+        if (woken) body.activate(true);
     }
-    impl_->world.stepSimulation(step, 0, step);
-    ++steps_taken_;
+}
 
-    // And the results back to the game.
-    for (const auto& b : impl_->bodies) {
+// Static boxes and triggers that the game (or a parent) moved.
+void Physics::hand_over_placed() {
+    for (auto* list : {&impl_->statics, &impl_->triggers})
+        for (const auto& b : *list) {
+            auto* o = find<GameObject>(b->object);
+            auto* c = find<BoxCollider>(b->collider);
+            if (!o || !c) continue;
+            const std::uint64_t placement = o->placement_stamp();
+            if (c->center != b->center || c->size != b->size ||
+                (placement != b->placement && o->world_scale() != b->scale)) {
+                mark(*o);
+                continue;
+            }
+            if (placement == b->placement) continue;
+            b->placement = placement;
+            b->pose = box_pose(*o, *c);
+            if (b->kind == BodyKind::Trigger) {
+                impl_->trigger_grid_stale = true;
+                continue;
+            }
+            b->bullet->setWorldTransform(b->pose);
+            if (b->in_world) impl_->world.updateSingleAabb(b->bullet.get());
+            impl_->static_grid_stale = true;
+        }
+}
+
+// The dynamic bodies' new poses and velocities, back to the game.
+void Physics::write_back() {
+    for (const auto& b : impl_->moving) {
         if (b->kind != BodyKind::Dynamic) continue;
         auto* o = find<GameObject>(b->object);
         auto* c = find<BoxCollider>(b->collider);
         auto* rb = find<Rigidbody>(b->rigidbody);
         if (!o || !c || !rb) continue;
         const btRigidBody& body = *b->rigid();
-        const btTransform& pose = body.getWorldTransform();
-        glm::quat rotation = to_glm(pose.getRotation());
-        glm::vec3 position = to_glm(pose.getOrigin()) - rotation * c->center;
+        b->pose = body.getWorldTransform();
+        glm::quat rotation = to_glm(b->pose.getRotation());
+        glm::vec3 position = to_glm(b->pose.getOrigin()) - rotation * c->center;
         if (const GameObject* parent = o->parent()) {
             position = glm::vec3(glm::inverse(parent->world_matrix()) * glm::vec4(position, 1.0f));
             rotation = glm::inverse(parent->world_rotation()) * rotation;
         }
         o->transform().position = b->position = position;
         o->transform().rotation = b->rotation = rotation;
+        b->placement = o->placement_stamp();
         // The velocities the step moved it by: actions (a vehicle's springs) push it after that,
         // and a car at rest would otherwise read a step of gravity as speed.
         rb->velocity = b->velocity = to_glm(body.getInterpolationLinearVelocity());
         rb->angularVelocity = b->angular = to_glm(body.getInterpolationAngularVelocity());
     }
-    collect_overlaps();
-    for (std::size_t i = 0; i < agents && i < agents_.size(); ++i) agents_[i]->after_physics_step(step);
 }
 
-void Physics::collect_overlaps() {
+void Physics::find_trigger_overlaps() {
     overlaps_.clear();
+    if (impl_->triggers.empty()) return;
+    if (impl_->trigger_grid_stale) {
+        impl_->trigger_grid.clear();
+        btVector3 min, max;
+        for (const auto& t : impl_->triggers) bounds_of(*t, min, max), impl_->trigger_grid.insert(t.get(), min, max);
+        impl_->trigger_grid_stale = false;
+    }
+    for (const auto& b : impl_->moving) {
+        if (b->kind != BodyKind::Dynamic || !b->in_world) continue;
+        const btTransform& pose = b->bullet->getWorldTransform();
+        const btVector3 half = b->shape.getHalfExtentsWithMargin();
+        btVector3 min, max;
+        b->shape.getAabb(pose, min, max);
+        impl_->trigger_grid.visit(min, max, [&](const PhysicsBody* t) {
+            if (boxes_overlap(t->pose, t->shape.getHalfExtentsWithMargin(), pose, half))
+                overlaps_.emplace_back(key(t->collider), key(b->collider));
+        });
+    }
+    std::sort(overlaps_.begin(), overlaps_.end());
+    overlaps_.erase(std::unique(overlaps_.begin(), overlaps_.end()), overlaps_.end());
+}
+
+void Physics::collect_contacts_and_enters() {
     contacts_.clear();
     btCollisionDispatcher& dispatcher = impl_->dispatcher;
     const int manifolds = dispatcher.getNumManifolds();
@@ -343,22 +538,25 @@ void Physics::collect_overlaps() {
         if (!a || !b) continue;  // a body of the platform's own (none yet)
         float closest = m->getContactPoint(0).getDistance();
         for (int p = 1; p < points; ++p) closest = std::min(closest, m->getContactPoint(p).getDistance());
-        if (a->kind == BodyKind::Trigger || b->kind == BodyKind::Trigger) {
-            const PhysicsBody& trigger = a->kind == BodyKind::Trigger ? *a : *b;
-            const PhysicsBody& other = a->kind == BodyKind::Trigger ? *b : *a;
-            if (other.kind == BodyKind::Dynamic && closest < 0.0f)
-                overlaps_.emplace_back(key(trigger.collider), key(other.collider));
-        } else if (closest < kTouching) {
-            contacts_.push_back({a->object, b->object});
-        }
+        if (closest < kTouching) contacts_.push_back({a->object, b->object});
     }
-    std::sort(overlaps_.begin(), overlaps_.end());
     for (const auto& pair : overlaps_) {
         if (std::binary_search(touching_.begin(), touching_.end(), pair)) continue;
         const auto* other = find<BoxCollider>(from_key(pair.second));
         if (other) enters_.emplace_back(from_key(pair.first), other->game_object().handle());
     }
     touching_.swap(overlaps_);
+}
+
+Transform Physics::drawn_transform(const GameObject& object, float blend) const {
+    Transform drawn = object.transform();
+    const auto* rb = object.get_component<Rigidbody>();
+    const auto* b = rb ? find<PhysicsBody>(rb->body_) : nullptr;
+    if (!b || drawn.position != b->position || drawn.rotation != b->rotation) return drawn;
+    const float t = std::clamp(blend, 0.0f, 1.0f);
+    drawn.position = glm::mix(b->previous_position, b->position, t);
+    drawn.rotation = glm::slerp(b->previous_rotation, b->rotation, t);
+    return drawn;
 }
 
 void Physics::dispatch_enter(World& world, BoxCollider& trigger, GameObject& other) {

@@ -4,9 +4,9 @@
 // A BoxCollider is a solid box: static (no Rigidbody on its object), or the shape
 // of its object's Rigidbody (dynamic, or kinematic: moved by its transform). A
 // trigger collider senses dynamic bodies only; an enter is raised when one starts
-// to overlap it. The world runs physics in fixed steps of game time, so a script
-// gives the same result on every machine. Enters are collected during the steps
-// and dispatched after the frame's last one, so handlers may change the world freely.
+// to overlap it. Bodies follow their objects' world poses, parents included. The world runs physics in fixed steps of
+// game time, so a script gives the same result on every machine. Enters are collected during the steps and dispatched
+// after the frame's last one, so handlers may change the world freely.
 //
 // Game code talks to bodies through their components: writing a transform moves
 // (teleports) a body, writing `velocity` sets its speed; after each step the body's
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/transform.h"
 
 class btRigidBody;
 
@@ -37,6 +38,10 @@ public:
     bool isTrigger = false;
     glm::vec3 center{0.0f};  // in the object's frame, not scaled
     glm::vec3 size{1.0f};    // scaled by the object's own scale
+
+private:
+    friend class Physics;
+    Handle body_;  // the body built for it, while there is one
 };
 
 class Rigidbody : public Component {
@@ -57,16 +62,22 @@ public:
 
 private:
     friend class Physics;
-    PhysicsBody* body_ = nullptr;  // set while Bullet simulates it
+    Handle body_;  // the body it shapes, while Bullet simulates it
 };
 
-// Something that acts on bodies at every step (a vehicle's engine and wheels, a traffic car).
+// Whether a body meets others. A body without collision keeps following its object,
+// so it is where the game put it when it collides again.
+enum class Collision { On, Off };
+
+// Something that acts on bodies at every step (a vehicle's engine and wheels, a traffic car),
+// on behalf of a component: its hooks run inside the world's failure boundary.
 class PhysicsAgent {
 public:
     virtual ~PhysicsAgent() = default;
     virtual void before_physics_step(float step) = 0;
     virtual void after_physics_step(float /*step*/) {}
-    // Some Bullet bodies were taken down (and may be built again): drop any pointer to one.
+    // Bullet bodies of the owner's object were taken down (and may be built again): drop any
+    // pointer to one.
     virtual void bodies_removed() {}
 };
 
@@ -90,9 +101,17 @@ public:
     using EnterWatch = std::function<void(const BoxCollider& trigger, const GameObject& other)>;
     void set_enter_watch(EnterWatch watch) { enter_watch_ = std::move(watch); }
 
-    // Agents run in the order they were added, before and after every step.
-    void add_agent(PhysicsAgent& agent);
+    // Agents run in the order they were added, before and after every step, each as its
+    // owner's hook (a fault is logged with the owner's name and the step goes on).
+    void add_agent(PhysicsAgent& agent, const Component& owner);
     void remove_agent(PhysicsAgent& agent);
+
+    // Takes a body out of collisions, or puts it back (a traffic car far from the player).
+    void set_collision(const Rigidbody& rigidbody, Collision collision);
+    // Where to draw the object between steps: a moving body's local pose blended from the
+    // start of the last step (0) to its end (1); any other object, and one the game moved
+    // since the step, as it stands.
+    Transform drawn_transform(const GameObject& object, float blend) const;
 
     // Objects whose solid colliders touched in the last step, one of them a dynamic body.
     struct Contact {
@@ -106,6 +125,8 @@ public:
     Impl& impl() { return *impl_; }
     // The Bullet body simulating a Rigidbody; nullptr until the next step builds it.
     static btRigidBody* bullet_body(const Rigidbody& rigidbody);
+    // The body's name: another one after the body is built again, even at the same address.
+    static Handle body_of(const Rigidbody& rigidbody) { return rigidbody.body_; }
     // Builds the Bullet objects of colliders and bodies switched on or off since the
     // last step; changes of shape, size or kind are taken at the start of a step.
     void sync_pending();
@@ -114,12 +135,27 @@ private:
     friend class BoxCollider;
     friend class Rigidbody;
 
+    struct Agent {
+        PhysicsAgent* agent;
+        Handle owner;  // a Component
+    };
+
     void mark(GameObject& object);
-    void collect_overlaps();
+    void retire(Handle body);
+    void remove_body(PhysicsBody& body);
+    void build_bodies(GameObject& object);
+    void hand_over_moving();
+    void hand_over_placed();
+    void write_back();
+    void find_trigger_overlaps();
+    void collect_contacts_and_enters();
+    template <class F>
+    void run_agents(const char* operation, F&& hook);
 
     std::unique_ptr<Impl> impl_;
     std::uint64_t steps_taken_ = 0;
-    std::vector<PhysicsAgent*> agents_;
+    std::vector<Agent> agents_;
+    std::vector<Handle> bodies_gone_from_;  // objects whose bodies a sync took down
     EnterWatch enter_watch_;
     std::vector<Contact> contacts_;
     // Trigger collider and the other collider, as keys, sorted; kept between steps.

@@ -3,11 +3,13 @@
 // chassis bodies through it). Game code uses physics.h.
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
 
+#include "platform/engine/box_grid.h"
 #include "platform/engine/physics.h"
 
 namespace engine {
@@ -16,10 +18,6 @@ inline btVector3 to_bt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 inline btQuaternion to_bt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline glm::vec3 to_glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline glm::quat to_glm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
-
-// Collision groups: triggers sense dynamic bodies only (kinematic bodies are put in the
-// static group by Bullet), and wheel rays skip triggers.
-inline constexpr int kSolidMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::SensorTrigger;
 
 enum class BodyKind { Static, Trigger, Dynamic, Kinematic };
 
@@ -30,8 +28,10 @@ struct KinematicPose : btMotionState {
     void setWorldTransform(const btTransform&) override {}
 };
 
-// One collider in the Bullet world, with the body it shapes.
-struct PhysicsBody {
+// One collider in the physics world, with the body it shapes. Named by its handle:
+// a body built again at the same address is another body. Triggers live outside
+// Bullet: they are boxes in a grid, met by the dynamic bodies.
+struct PhysicsBody : Object {
     explicit PhysicsBody(const btVector3& half_extents) : shape(half_extents) {}
 
     Handle object;     // the game object
@@ -40,20 +40,40 @@ struct PhysicsBody {
     BodyKind kind = BodyKind::Static;
     btBoxShape shape;
     KinematicPose kinematic;
-    std::unique_ptr<btCollisionObject> bullet;  // a btRigidBody for dynamic and kinematic bodies
+    std::unique_ptr<btCollisionObject> bullet;      // a btRigidBody; none for a trigger
+    btTransform pose = btTransform::getIdentity();  // the box in the world, as last handed over
+    std::size_t slot = 0;                           // its place in its list of the world
+    bool in_world = true;                           // colliding (Collision::On)
     // What was last handed over in either direction, to see what the game changed.
-    glm::vec3 position{0.0f}, scale{1.0f}, center{0.0f}, size{1.0f};
+    std::uint64_t placement = 0;  // the object's world placement (GameObject::placement_stamp)
+    glm::vec3 scale{1.0f}, center{0.0f}, size{1.0f};
+    glm::vec3 position{0.0f};  // the object's local transform, moving bodies only
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 velocity{0.0f}, angular{0.0f};
     float mass = 0.0f;
     bool gravity = true;
+    // The local pose at the start of the last step, to draw between steps.
+    glm::vec3 previous_position{0.0f};
+    glm::quat previous_rotation{1.0f, 0.0f, 0.0f, 0.0f};
 
     btRigidBody* rigid() const { return btRigidBody::upcast(bullet.get()); }
+    bool moving() const { return kind == BodyKind::Dynamic || kind == BodyKind::Kinematic; }
+};
+
+// The nearest solid box along a segment, for wheel rays.
+struct RayHit {
+    float fraction = 1.0f;  // of the way from `from` to `to`
+    btVector3 normal{0.0f, 1.0f, 0.0f};
+    const btRigidBody* body = nullptr;
 };
 
 struct Physics::Impl {
     Impl();
     ~Impl();
+
+    // The nearest solid box that the segment enters (a ray starting inside a box does not see it),
+    // the body `self` left out; triggers never stop a ray.
+    RayHit cast_solid_ray(const btVector3& from, const btVector3& to, const btCollisionObject* self) const;
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
@@ -61,8 +81,12 @@ struct Physics::Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
-    std::vector<std::unique_ptr<PhysicsBody>> bodies;
-    std::vector<Handle> pending;  // objects whose colliders or bodies were switched
+    // Every body, by kind: the sync visits each list in its own way.
+    std::vector<std::unique_ptr<PhysicsBody>> statics, triggers, moving;
+    BoxGrid<PhysicsBody> static_grid, trigger_grid;  // built again when one of theirs changes
+    bool static_grid_stale = true, trigger_grid_stale = true;
+    std::vector<Handle> pending;   // objects whose colliders or bodies were switched
+    std::vector<Handle> retiring;  // bodies of colliders switched off
 };
 
 }  // namespace engine

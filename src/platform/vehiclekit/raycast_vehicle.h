@@ -10,13 +10,16 @@
 
 namespace vehiclekit {
 
+// Rays meet the physics' own lists of solid boxes, not Bullet's broadphase: a grid of
+// the static ones, and the few moving ones.
 class WheelRaycaster : public btVehicleRaycaster {
 public:
-    WheelRaycaster(btCollisionWorld& world, const btCollisionObject& chassis) : world_(world), chassis_(chassis) {}
+    WheelRaycaster(const engine::Physics::Impl& physics, const btCollisionObject& chassis)
+        : physics_(physics), chassis_(chassis) {}
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 
 private:
-    btCollisionWorld& world_;
+    const engine::Physics::Impl& physics_;
     const btCollisionObject& chassis_;
 };
 
@@ -28,7 +31,7 @@ struct WheelMount {
 };
 
 struct RaycastVehicle {
-    RaycastVehicle(btDiscreteDynamicsWorld& world, btRigidBody& chassis, const std::vector<WheelMount>& mounts,
+    RaycastVehicle(engine::Physics::Impl& physics, btRigidBody& chassis, const std::vector<WheelMount>& mounts,
                    float grip);
     ~RaycastVehicle();
     RaycastVehicle(const RaycastVehicle&) = delete;

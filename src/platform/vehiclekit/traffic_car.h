@@ -1,7 +1,11 @@
 #pragma once
 // A traffic car: a kinematic body that follows a loop of road waypoints at its own
 // speed. Hit by a dynamic body (the player's car), it stops for a moment, then goes on.
+// Far from the player's car it follows its loop without colliding. Each leg of the
+// loop is read from the road network as the car starts along it.
 #include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -33,13 +37,30 @@ public:
     bool stopped() const { return pause_left_ > 0.0f; }
 
 private:
-    void place();
+    // The road from route[next_ - 1] to route[next_].
+    struct Leg {
+        glm::vec3 from{0.0f};
+        glm::vec3 direction{0.0f, 0.0f, -1.0f};
+        float length = 0.0f;
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        bool turns = false;  // false: a vertical or empty leg keeps the car's heading
+        bool valid = false;  // false: the route names a waypoint the network lacks
+    };
 
+    // Reads the leg ending at route[next_]; false when there is none.
+    bool enter_leg();
+    void place();
+    void collide_only_near_the_player();
+
+    Leg leg_;
     std::size_t next_ = 0;
-    float along_ = 0.0f;  // metres from route[next_ - 1] towards route[next_]
+    float along_ = 0.0f;  // metres along the leg
     float pause_left_ = 0.0f;
     std::int32_t laps_ = 0;
     bool placed_ = false;
+    bool touching_ = false;  // in contact at the last step
+    engine::Collision collision_ = engine::Collision::On;
+    std::uint32_t steps_ = 0;
 };
 
 }  // namespace vehiclekit

@@ -56,7 +56,7 @@ void VehicleController::describe(engine::TypeBuilder<VehicleController>& type) {
 
 void VehicleController::on_enable() {
     gather_wheels();
-    world().physics().add_agent(*this);
+    world().physics().add_agent(*this, *this);
     if (player_on_enable) VehicleKit::of(world()).register_player_vehicle(*this);
     if (engine_running)
         if (engine::AudioSource* sound = engine_sound.get(); sound && !sound->playing()) sound->Play();
@@ -115,16 +115,18 @@ void VehicleController::build_vehicle(btRigidBody& chassis) {
         mounts.push_back(
             {engine::to_bt(rest + glm::vec3(0.0f, w->suspension_length, 0.0f)), w->radius, w->suspension_length});
     }
-    vehicle_ = std::make_unique<RaycastVehicle>(world().physics().impl().world, chassis, mounts, grip);
+    vehicle_ = std::make_unique<RaycastVehicle>(world().physics().impl(), chassis, mounts, grip);
+    vehicle_body_ = engine::Physics::body_of(rigidbody());
 }
 
 void VehicleController::before_physics_step(float step) {
-    btRigidBody* chassis = engine::Physics::bullet_body(rigidbody());
+    engine::Rigidbody& body = rigidbody();
+    btRigidBody* chassis = engine::Physics::bullet_body(body);
     if (!chassis || wheels_.empty()) {
         vehicle_.reset();
         return;
     }
-    if (!vehicle_ || &vehicle_->chassis != chassis) build_vehicle(*chassis);
+    if (!vehicle_ || vehicle_body_ != engine::Physics::body_of(body)) build_vehicle(*chassis);
 
     DriveInputs inputs;
     if (can_control && engine_running) {

@@ -76,6 +76,7 @@ private:
     std::vector<VehicleWheel*> wheels_;
     SkidTrail trail_;
     std::unique_ptr<RaycastVehicle> vehicle_;
+    engine::Handle vehicle_body_;  // the chassis body the raycast vehicle was built on
     std::optional<DriveInputs> autopilot_;
     DriveInputs applied_;
     float steer_ = 0.0f;             // the wheels' steering now, -1 .. 1, following the input smoothly

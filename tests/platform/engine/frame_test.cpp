@@ -82,6 +82,17 @@ void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.operation; }
 
 class EachHook : public ::testing::TestWithParam<FaultCase> {};
 
+// A probe's hooks of the physics steps.
+class StepProbe : public engine::PhysicsAgent {
+public:
+    explicit StepProbe(Probe& probe) : probe_(probe) {}
+    void before_physics_step(float) override { probe_.note("before_physics_step"); }
+    void after_physics_step(float) override { probe_.note("after_physics_step"); }
+
+private:
+    Probe& probe_;
+};
+
 TEST_P(EachHook, FaultIsLoggedOnceAndTheNextCallbackRuns) {
     const FaultCase& c = GetParam();
     TestWorld w(Files{{"scenes/pair.json", R"({"scene": "pair", "objects": [
@@ -92,11 +103,16 @@ TEST_P(EachHook, FaultIsLoggedOnceAndTheNextCallbackRuns) {
     engine::World& world = w.world();
 
     world.load_scene("pair");
+    StepProbe bad_steps(w.probe("Bad")), good_steps(w.probe("Good"));
     for (const char* name : {"Bad", "Good"}) {
         world.invoke(w.probe(name), "Ping", 0.0f);
         world.physics().queue_trigger_enter(*w.object(name).get_component<engine::BoxCollider>(), w.object("Car"));
     }
+    world.physics().add_agent(bad_steps, w.probe("Bad"));
+    world.physics().add_agent(good_steps, w.probe("Good"));
     world.run_frame();
+    world.physics().remove_agent(bad_steps);
+    world.physics().remove_agent(good_steps);
     world.load_scene("empty");
 
     const auto errors = w.errors();
@@ -122,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"start", "on_start", engine_test::use_empty_reference, kEmpty},
                       FaultCase{"update", "on_update", engine_test::index_past_the_end, kPastEnd},
                       FaultCase{"Ping", "Ping", engine_test::use_empty_reference, kEmpty},
+                      FaultCase{"before_physics_step", "before_physics_step", engine_test::use_empty_reference, kEmpty},
+                      FaultCase{"after_physics_step", "after_physics_step", engine_test::index_past_the_end, kPastEnd},
                       FaultCase{"enter Car", "on_trigger_enter", engine_test::index_past_the_end, kPastEnd},
                       FaultCase{"disable", "on_disable", engine_test::use_empty_reference, kEmpty},
                       FaultCase{"destroy", "on_destroy", engine_test::index_past_the_end, kPastEnd}),

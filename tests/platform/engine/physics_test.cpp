@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,5 +69,59 @@ TEST_F(Road, CarSwitchedOffInsideTheTriggerEntersAgainWhenSwitchedOn) {
     w.run_frames(2);
     EXPECT_EQ(enters(), 2);
 }
+
+TEST_F(Road, AMovingBodyIsDrawnBetweenItsLastTwoSteps) {
+    engine::Physics& physics = w.world().physics();
+    engine::GameObject& car_object = w.object("Car");
+    car().velocity = {6.0f, 0.0f, 0.0f};  // 0.1 m a step
+    w.run_frames(10);
+    const glm::vec3 now = car_object.transform().position;
+    EXPECT_NEAR(physics.drawn_transform(car_object, 0.5f).position.x, now.x - 0.05f, 1e-4f);
+    EXPECT_EQ(physics.drawn_transform(car_object, 1.0f).position, now);
+    EXPECT_EQ(physics.drawn_transform(w.object("Gate"), 0.5f).position, w.object("Gate").transform().position)
+        << "no body of its own to blend";
+
+    car_object.transform().position = {3.0f, 0.0f, 0.0f};
+    EXPECT_EQ(physics.drawn_transform(car_object, 0.5f).position, glm::vec3(3.0f, 0.0f, 0.0f))
+        << "moved by the game since the step: drawn where it was put";
+}
+
+// Boxes placed through a parent: the parent moves, or the box is given a new one.
+const Files held = {{"scenes/held.json", R"({"scene": "held", "objects": [
+    {"name": "Holder", "position": [50, 0, 0], "children": [
+        {"name": "Gate", "components": [
+            {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [2, 2, 2]}}, {"type": "Probe"}]},
+        {"name": "Floor", "position": [0, -2, 0], "components": [{"type": "BoxCollider", "fields": {"size": [4, 1, 4]}}]}]},
+    {"name": "Mount"},
+    {"name": "Car", "components": [{"type": "BoxCollider"}, {"type": "Rigidbody"}]}]})"}};
+
+struct Placing {
+    const char* name;
+    void (*place)(TestWorld& w);
+};
+
+void PrintTo(const Placing& p, std::ostream* out) { *out << p.name; }
+
+class ThroughAParent : public ::testing::TestWithParam<Placing> {};
+
+TEST_P(ThroughAParent, TriggersAndStaticBoxesFollowTheirWorldPlace) {
+    TestWorld w{held};
+    w.world().load_scene("held");
+    w.run_frames(1);
+    GetParam().place(w);
+    w.run_frames(60);
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "Gate.enter Car"), 1);
+    EXPECT_GT(w.object("Car").world_position().y, -1.5f) << "it fell onto the floor, not through where it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Placings, ThroughAParent,
+                         ::testing::Values(Placing{"ParentMoved",
+                                                   [](TestWorld& w) { w.object("Holder").transform().position = {}; }},
+                                           Placing{"NewParent",
+                                                   [](TestWorld& w) {
+                                                       for (const char* path : {"Holder/Gate", "Holder/Floor"})
+                                                           w.world().set_parent(w.object(path), &w.object("Mount"));
+                                                   }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -241,4 +241,18 @@ TEST_F(Driving, TwoRunsOfTheSameDrivingEndInTheSamePlace) {
     EXPECT_GT(glm::length(first.first), 20.0f) << "it went somewhere";
 }
 
+TEST_F(Driving, SwitchingOffATriggerElsewhereLeavesTheCarDrivingAsItWas) {
+    auto drive = [](bool switch_gate_off) {
+        Road road;
+        VehicleController& v = road.car(1);
+        v.drive_by({1.0f, 0.0f, 0.5f, false});
+        road.w.run_frames(kFps);
+        if (switch_gate_off) road.w.object("Gate").get_component<engine::BoxCollider>()->set_enabled(false);
+        road.w.run_frames(kFps / 2);
+        return std::tuple{Road::at(v), v.game_object().world_rotation(),
+                          v.wheels().front()->game_object().transform().rotation};
+    };
+    EXPECT_EQ(drive(false), drive(true)) << "the wheels keep their spin and springs";
+}
+
 }  // namespace
