@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/geometric.hpp>
+#include <type_traits>
 
 #include "platform/engine/box_overlap.h"
 #include "platform/engine/game_object.h"
@@ -48,6 +50,47 @@ btTransform box_pose(const GameObject& o, const BoxCollider& c) {
     return btTransform(to_bt(rotation), to_bt(o.world_position() + rotation * c.center));
 }
 
+// Bit for bit: a few word compares where glm's operators compare float by float. A zero
+// that changed sign counts as a change, which costs one needless update.
+template <class T>
+bool same_bits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+void see_place(const GameObject& o, PhysicsBody& b) {
+    b.seen = o.transform();
+    b.seen_parent = o.parent();
+    b.seen_parent_placement = b.seen_parent ? b.seen_parent->placement_stamp() : 0;
+}
+
+// The parents' placements, looked up once for a run of bodies under the same parent (a
+// city's buildings): the walk up the chain is the dear part.
+class ParentPlacements {
+public:
+    std::uint64_t of(const GameObject* parent) {
+        if (!parent) return 0;
+        if (parent != last_) last_ = parent, placement_ = parent->placement_stamp();
+        return placement_;
+    }
+
+private:
+    const GameObject* last_ = nullptr;
+    std::uint64_t placement_ = 0;
+};
+
+// Whether the object may stand elsewhere in the world than the body last saw it; notes where.
+bool moved_since_seen(const GameObject& o, PhysicsBody& b, ParentPlacements& parents) {
+    const GameObject* parent = o.parent();
+    const std::uint64_t parent_placement = parents.of(parent);
+    if (parent == b.seen_parent && parent_placement == b.seen_parent_placement && same_bits(o.transform(), b.seen))
+        return false;
+    b.seen = o.transform();
+    b.seen_parent = parent;
+    b.seen_parent_placement = parent_placement;
+    return true;
+}
+
 btVector3 inertia_of(PhysicsBody& b, float mass) {
     btVector3 inertia(0.0f, 0.0f, 0.0f);
     b.shape.calculateLocalInertia(mass, inertia);
@@ -81,14 +124,17 @@ std::unique_ptr<PhysicsBody> build_body(GameObject& o, BoxCollider& c, Rigidbody
     auto b = std::make_unique<PhysicsBody>(to_bt(half_extents(o, c)));
     b->object = o.handle();
     b->collider = c.handle();
+    b->object_now = &o;
+    b->collider_now = &c;
     b->kind = kind;
-    b->position = b->previous_position = o.transform().position;
-    b->rotation = b->previous_rotation = o.transform().rotation;
-    b->placement = o.placement_stamp();
+    b->previous_position = o.transform().position;
+    b->previous_rotation = o.transform().rotation;
+    see_place(o, *b);
     b->scale = o.world_scale();
     b->center = c.center;
     b->size = c.size;
     b->pose = box_pose(o, c);
+    b->reach = b->shape.getHalfExtentsWithMargin().length();
     switch (kind) {
         case BodyKind::Static: {
             // A static rigid body (no mass), not a bare collision object: wheels stand only on bodies.
@@ -102,6 +148,7 @@ std::unique_ptr<PhysicsBody> build_body(GameObject& o, BoxCollider& c, Rigidbody
             break;
         case BodyKind::Dynamic: {
             b->rigidbody = rb->handle();
+            b->rigidbody_now = rb;
             b->mass = usable_mass(*rb);
             btRigidBody::btRigidBodyConstructionInfo info(b->mass, nullptr, &b->shape, inertia_of(*b, b->mass));
             info.m_startWorldTransform = b->pose;
@@ -118,6 +165,7 @@ std::unique_ptr<PhysicsBody> build_body(GameObject& o, BoxCollider& c, Rigidbody
         }
         case BodyKind::Kinematic: {
             b->rigidbody = rb->handle();
+            b->rigidbody_now = rb;
             b->kinematic.pose = b->pose;
             btRigidBody::btRigidBodyConstructionInfo info(0.0f, &b->kinematic, &b->shape);
             info.m_friction = kFriction;
@@ -179,12 +227,17 @@ Physics::Impl::~Impl() {
 
 RayHit Physics::Impl::cast_solid_ray(const btVector3& from, const btVector3& to, const btCollisionObject* self) const {
     RayHit hit;
+    const btVector3 middle = (from + to) * 0.5f;
+    const float half_length = (to - from).length() * 0.5f;
     const auto meet = [&](const PhysicsBody* b) {
         if (!b->in_world || b->bullet.get() == self) return;
+        const btTransform& pose = b->bullet->getWorldTransform();
+        // Out of reach: a box lies within the sphere round its corners.
+        const float reach = half_length + b->reach;
+        if ((pose.getOrigin() - middle).length2() > reach * reach) return;
         float fraction = 1.0f;
         btVector3 normal;
-        if (!enters_box(from, to, b->bullet->getWorldTransform(), b->shape.getHalfExtentsWithMargin(), fraction,
-                        normal) ||
+        if (!enters_box(from, to, pose, b->shape.getHalfExtentsWithMargin(), fraction, normal) ||
             fraction >= hit.fraction)
             return;
         hit.fraction = fraction;
@@ -269,7 +322,7 @@ void Physics::set_collision(const Rigidbody& rigidbody, Collision collision) {
         const auto* o = find<GameObject>(b->object);
         const auto* c = find<BoxCollider>(b->collider);
         if (o && c) {
-            b->placement = o->placement_stamp();
+            see_place(*o, *b);
             b->pose = b->kinematic.pose = box_pose(*o, *c);
         }
         btRigidBody& body = *b->rigid();
@@ -377,11 +430,10 @@ void Physics::dispatch_enters(World& world) {
 
 void Physics::step(float step) {
     sync_pending();
-    for (const auto& b : impl_->moving)
-        if (const auto* o = find<GameObject>(b->object)) {
-            b->previous_position = o->transform().position;
-            b->previous_rotation = o->transform().rotation;
-        }
+    for (const auto& b : impl_->moving) {
+        b->previous_position = b->object_now->transform().position;
+        b->previous_rotation = b->object_now->transform().rotation;
+    }
     run_agents("before_physics_step",
                [step](PhysicsAgent& agent, const Component&) { agent.before_physics_step(step); });
     hand_over_moving();
@@ -403,22 +455,21 @@ void Physics::step(float step) {
 
 // The game's changes to Bullet: moved objects, new velocities, masses.
 void Physics::hand_over_moving() {
+    ParentPlacements parents;
     for (const auto& b : impl_->moving) {
-        auto* o = find<GameObject>(b->object);
-        auto* c = find<BoxCollider>(b->collider);
-        auto* rb = find<Rigidbody>(b->rigidbody);
-        if (!o || !c || !rb) continue;  // gone; removed at the next sync
-        b->position = o->transform().position;
-        b->rotation = o->transform().rotation;
-        if (!b->in_world) continue;  // placed again when it collides again
-        const std::uint64_t placement = o->placement_stamp();
-        const bool moved = placement != b->placement;
-        if (c->center != b->center || c->size != b->size || (moved && o->world_scale() != b->scale) ||
-            rb->isKinematic != (b->kind == BodyKind::Kinematic)) {
+        GameObject* o = b->object_now;
+        const BoxCollider* c = b->collider_now;
+        const Rigidbody* rb = b->rigidbody_now;
+        if (!b->in_world) {
+            b->seen = o->transform();  // placed afresh when it collides again
+            continue;
+        }
+        const bool moved = moved_since_seen(*o, *b, parents);
+        if (!same_bits(c->center, b->center) || !same_bits(c->size, b->size) ||
+            (moved && o->world_scale() != b->scale) || rb->isKinematic != (b->kind == BodyKind::Kinematic)) {
             mark(*o);
             continue;
         }
-        b->placement = placement;
         if (moved) b->pose = box_pose(*o, *c);
         if (b->kind == BodyKind::Kinematic) {
             b->kinematic.pose = b->pose;
@@ -451,19 +502,18 @@ void Physics::hand_over_moving() {
 
 // Static boxes and triggers that the game (or a parent) moved.
 void Physics::hand_over_placed() {
+    ParentPlacements parents;
     for (auto* list : {&impl_->statics, &impl_->triggers})
         for (const auto& b : *list) {
-            auto* o = find<GameObject>(b->object);
-            auto* c = find<BoxCollider>(b->collider);
-            if (!o || !c) continue;
-            const std::uint64_t placement = o->placement_stamp();
-            if (c->center != b->center || c->size != b->size ||
-                (placement != b->placement && o->world_scale() != b->scale)) {
+            GameObject* o = b->object_now;
+            const BoxCollider* c = b->collider_now;
+            const bool moved = moved_since_seen(*o, *b, parents);
+            if (!same_bits(c->center, b->center) || !same_bits(c->size, b->size) ||
+                (moved && o->world_scale() != b->scale)) {
                 mark(*o);
                 continue;
             }
-            if (placement == b->placement) continue;
-            b->placement = placement;
+            if (!moved) continue;
             b->pose = box_pose(*o, *c);
             if (b->kind == BodyKind::Trigger) {
                 impl_->trigger_grid_stale = true;
@@ -479,10 +529,9 @@ void Physics::hand_over_placed() {
 void Physics::write_back() {
     for (const auto& b : impl_->moving) {
         if (b->kind != BodyKind::Dynamic) continue;
-        auto* o = find<GameObject>(b->object);
-        auto* c = find<BoxCollider>(b->collider);
-        auto* rb = find<Rigidbody>(b->rigidbody);
-        if (!o || !c || !rb) continue;
+        GameObject* o = b->object_now;
+        const BoxCollider* c = b->collider_now;
+        Rigidbody* rb = b->rigidbody_now;
         const btRigidBody& body = *b->rigid();
         b->pose = body.getWorldTransform();
         glm::quat rotation = to_glm(b->pose.getRotation());
@@ -491,9 +540,8 @@ void Physics::write_back() {
             position = glm::vec3(glm::inverse(parent->world_matrix()) * glm::vec4(position, 1.0f));
             rotation = glm::inverse(parent->world_rotation()) * rotation;
         }
-        o->transform().position = b->position = position;
-        o->transform().rotation = b->rotation = rotation;
-        b->placement = o->placement_stamp();
+        o->transform().position = b->seen.position = position;
+        o->transform().rotation = b->seen.rotation = rotation;
         // The velocities the step moved it by: actions (a vehicle's springs) push it after that,
         // and a car at rest would otherwise read a step of gravity as speed.
         rb->velocity = b->velocity = to_glm(body.getInterpolationLinearVelocity());
@@ -552,10 +600,10 @@ Transform Physics::drawn_transform(const GameObject& object, float blend) const 
     Transform drawn = object.transform();
     const auto* rb = object.get_component<Rigidbody>();
     const auto* b = rb ? find<PhysicsBody>(rb->body_) : nullptr;
-    if (!b || drawn.position != b->position || drawn.rotation != b->rotation) return drawn;
+    if (!b || drawn.position != b->seen.position || drawn.rotation != b->seen.rotation) return drawn;
     const float t = std::clamp(blend, 0.0f, 1.0f);
-    drawn.position = glm::mix(b->previous_position, b->position, t);
-    drawn.rotation = glm::slerp(b->previous_rotation, b->rotation, t);
+    drawn.position = glm::mix(b->previous_position, b->seen.position, t);
+    drawn.rotation = glm::slerp(b->previous_rotation, b->seen.rotation, t);
     return drawn;
 }
 

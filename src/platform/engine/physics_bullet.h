@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/box_grid.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/physics.h"
 
 namespace engine {
@@ -37,18 +38,27 @@ struct PhysicsBody : Object {
     Handle object;     // the game object
     Handle collider;   // its BoxCollider
     Handle rigidbody;  // its Rigidbody, for dynamic and kinematic bodies
+    // The same three, followed by the step without a lookup: a body whose collider or
+    // Rigidbody is switched off (or destroyed) is taken down at the start of the next step,
+    // and memory goes only between frames, so within a step these are alive.
+    GameObject* object_now = nullptr;
+    BoxCollider* collider_now = nullptr;
+    Rigidbody* rigidbody_now = nullptr;
     BodyKind kind = BodyKind::Static;
     btBoxShape shape;
+    float reach = 0.0f;  // from its centre to a corner
     KinematicPose kinematic;
     std::unique_ptr<btCollisionObject> bullet;      // a btRigidBody; none for a trigger
     btTransform pose = btTransform::getIdentity();  // the box in the world, as last handed over
     std::size_t slot = 0;                           // its place in its list of the world
     bool in_world = true;                           // colliding (Collision::On)
-    // What was last handed over in either direction, to see what the game changed.
-    std::uint64_t placement = 0;  // the object's world placement (GameObject::placement_stamp)
-    glm::vec3 scale{1.0f}, center{0.0f}, size{1.0f};
-    glm::vec3 position{0.0f};  // the object's local transform, moving bodies only
-    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // Where its object stood when last handed over in either direction: its own transform,
+    // its parent (compared, never followed) and the parent's placement. Cheaper to compare
+    // than the world pose, and as exact.
+    Transform seen;
+    const GameObject* seen_parent = nullptr;
+    std::uint64_t seen_parent_placement = 0;
+    glm::vec3 scale{1.0f}, center{0.0f}, size{1.0f};  // the object's world scale, the collider's box
     glm::vec3 velocity{0.0f}, angular{0.0f};
     float mass = 0.0f;
     bool gravity = true;

@@ -41,6 +41,7 @@ void TrafficCar::describe(engine::TypeBuilder<TrafficCar>& type) {
 }
 
 void TrafficCar::on_enable() {
+    kit_ = &VehicleKit::of(world());
     world().physics().add_agent(*this, *this);
     steps_ = 0;  // looks for the player at once
     collision_ = engine::Collision::On;
@@ -87,12 +88,14 @@ void TrafficCar::place() {
 
 void TrafficCar::collide_only_near_the_player() {
     if (steps_++ % kStepsBetweenLooks != 0) return;
-    const engine::Rigidbody* body = game_object().get_component<engine::Rigidbody>();
+    if (!body_) body_ = game_object().get_component<engine::Rigidbody>();
+    const engine::Rigidbody* body = body_.get();
     if (!body) return;
-    const VehicleController* player = VehicleKit::of(world()).player_vehicle().get();
-    // With no player's car to measure by, every car collides.
+    const VehicleController* player = kit_->player_vehicle().get();
+    // With no player's car to measure by, every car collides. Its own position is taken as
+    // place() writes it, in the roads' frame: no walk up its parents.
     const float distance =
-        player ? flat_distance(player->game_object().world_position(), game_object().world_position()) : 0.0f;
+        player ? flat_distance(player->game_object().world_position(), game_object().transform().position) : 0.0f;
     if (distance > kFarMetres)
         collision_ = engine::Collision::Off;
     else if (distance < kNearMetres)

@@ -16,6 +16,7 @@
 namespace vehiclekit {
 
 class RoadNetwork;
+class VehicleKit;
 
 class TrafficCar : public engine::Component, public engine::PhysicsAgent {
 public:
@@ -60,6 +61,8 @@ private:
     bool placed_ = false;
     bool touching_ = false;  // in contact at the last step
     engine::Collision collision_ = engine::Collision::On;
+    engine::Ref<engine::Rigidbody> body_;  // its own, found at its first look
+    VehicleKit* kit_ = nullptr;            // the world's, which outlives its components; looked up once
     std::uint32_t steps_ = 0;
 };
 

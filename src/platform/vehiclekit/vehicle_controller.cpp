@@ -55,9 +55,10 @@ void VehicleController::describe(engine::TypeBuilder<VehicleController>& type) {
 }
 
 void VehicleController::on_enable() {
+    kit_ = &VehicleKit::of(world());
     gather_wheels();
     world().physics().add_agent(*this, *this);
-    if (player_on_enable) VehicleKit::of(world()).register_player_vehicle(*this);
+    if (player_on_enable) kit_->register_player_vehicle(*this);
     if (engine_running)
         if (engine::AudioSource* sound = engine_sound.get(); sound && !sound->playing()) sound->Play();
 }
@@ -130,7 +131,7 @@ void VehicleController::before_physics_step(float step) {
 
     DriveInputs inputs;
     if (can_control && engine_running) {
-        inputs = autopilot_ ? *autopilot_ : VehicleKit::of(world()).player_inputs(world());
+        inputs = autopilot_ ? *autopilot_ : kit_->player_inputs(world());
         throttle_input = inputs.throttle;
     }
     apply(inputs, step);
@@ -200,7 +201,7 @@ void VehicleController::apply(const DriveInputs& asked, float step) {
 void VehicleController::after_physics_step(float step) {
     if (!vehicle_) return;
     btRaycastVehicle& v = *vehicle_->vehicle;
-    VehicleKit& kit = VehicleKit::of(world());
+    VehicleKit& kit = *kit_;
     bool standing = true, slipping = false;
     for (std::size_t i = 0; i < wheels_.size(); ++i) {
         const btWheelInfo& info = v.getWheelInfo(static_cast<int>(i));

@@ -17,6 +17,7 @@
 
 namespace vehiclekit {
 
+class VehicleKit;
 class VehicleWheel;
 struct RaycastVehicle;
 
@@ -73,6 +74,7 @@ private:
     void place_wheels();
     void guard_against_falling();
 
+    VehicleKit* kit_ = nullptr;  // the world's, which outlives its components; looked up once
     std::vector<VehicleWheel*> wheels_;
     SkidTrail trail_;
     std::unique_ptr<RaycastVehicle> vehicle_;
