@@ -10,6 +10,8 @@
 #include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,7 +36,8 @@ void* bullet_allocate(std::size_t size) { return ::operator new(size); }
 void bullet_free(void* memory) { ::operator delete(memory); }
 
 constexpr int kFreeDrivingFrames = 40 * 60;  // within the first mission's check-points
-constexpr int kJamSettleFrames = 6000;       // long enough for the car to be pinned against traffic
+constexpr int kSettleFrames = 120;
+constexpr float kBehindMetres = 8.0f;
 constexpr int kJammedFrames = 1200;
 
 // The level with traffic on (no "traffic" key: mode one).
@@ -122,14 +125,28 @@ void BM_FreeDrivingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FreeDrivingFrame)->Iterations(kFreeDrivingFrames);
 
+// The player's car put on a traffic car's road behind it, at full throttle: it runs into the
+// car and leans on it from then on.
 void BM_JammedFrame(benchmark::State& state) {
     Level level;
-    level.world().input().press_key(engine::Key::Up);
-    for (int i = 0; i < kJamSettleFrames; ++i) level.world().run_frame();
+    engine::World& world = level.world();
+    for (int i = 0; i < kSettleFrames; ++i) world.run_frame();
+    engine::GameObject& traffic = *world.active_scene().find("Traffic/TrafficCar0");
+    engine::GameObject& car = level.player().game_object();
+    const glm::quat heading = traffic.world_rotation();
+    car.transform().position = traffic.world_position() + heading * glm::vec3(0.0f, 0.5f, kBehindMetres);
+    car.transform().rotation = heading;
+    world.input().press_key(engine::Key::Up);
+    for (int i = 0; i < kSettleFrames; ++i) world.run_frame();
     const std::size_t before = bench::heap_allocations();
-    for (auto _ : state) measured_frame(level.world());
+    int touching = 0;
+    for (auto _ : state) {
+        measured_frame(world);
+        touching += !world.physics().contacts().empty();
+    }
     bench::report_allocations(state, before);
     report_state(state, level);
+    state.counters["frames_in_contact"] = touching;
 }
 BENCHMARK(BM_JammedFrame)->Iterations(kJammedFrames);
 

@@ -221,8 +221,7 @@ Physics::Impl::Impl() {
 
 Physics::Impl::~Impl() {
     for (auto* list : {&statics, &moving})
-        for (auto& b : *list)
-            if (b->in_world) world.removeCollisionObject(b->bullet.get());
+        for (auto& b : *list) world.removeCollisionObject(b->bullet.get());
 }
 
 RayHit Physics::Impl::cast_solid_ray(const btVector3& from, const btVector3& to, const btCollisionObject* self) const {
@@ -230,7 +229,7 @@ RayHit Physics::Impl::cast_solid_ray(const btVector3& from, const btVector3& to,
     const btVector3 middle = (from + to) * 0.5f;
     const float half_length = (to - from).length() * 0.5f;
     const auto meet = [&](const PhysicsBody* b) {
-        if (!b->in_world || b->bullet.get() == self) return;
+        if (!b->colliding || b->bullet.get() == self) return;
         const btTransform& pose = b->bullet->getWorldTransform();
         // Out of reach: a box lies within the sphere round its corners.
         const float reach = half_length + b->reach;
@@ -315,25 +314,34 @@ void Physics::run_agents(const char* operation, F&& hook) {
 void Physics::set_collision(const Rigidbody& rigidbody, Collision collision) {
     auto* b = find<PhysicsBody>(rigidbody.body_);
     const bool on = collision == Collision::On;
-    if (!b || b->in_world == on) return;
-    b->in_world = on;
-    if (on) {
-        // Back where the game has it now, with no sweep from where it left.
-        const auto* o = find<GameObject>(b->object);
-        const auto* c = find<BoxCollider>(b->collider);
-        if (o && c) {
-            see_place(*o, *b);
-            b->pose = b->kinematic.pose = box_pose(*o, *c);
-        }
-        btRigidBody& body = *b->rigid();
-        body.setWorldTransform(b->pose);
-        body.setInterpolationWorldTransform(b->pose);
-        add_to_world(impl_->world, *b);
+    if (!b || b->kind != BodyKind::Kinematic || b->colliding == on) return;
+    b->colliding = on;
+    btRigidBody& body = *b->rigid();
+    btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
+    if (!on) {
+        // Left in Bullet, asleep and meeting nothing: taking it out and putting it back would
+        // allocate, and an asleep body costs Bullet next to nothing.
+        impl_->broadphase.getOverlappingPairCache()->removeOverlappingPairsContainingProxy(&proxy, &impl_->dispatcher);
+        b->filter_group = proxy.m_collisionFilterGroup;
+        b->filter_mask = proxy.m_collisionFilterMask;
+        proxy.m_collisionFilterGroup = 0;
+        proxy.m_collisionFilterMask = 0;
+        body.forceActivationState(ISLAND_SLEEPING);
         return;
     }
-    impl_->world.removeRigidBody(b->rigid());
-    const std::uint64_t k = key(b->collider);
-    std::erase_if(touching_, [k](const auto& pair) { return pair.second == k; });
+    // Back where the game has it now, with no sweep from where it stood.
+    const auto* o = find<GameObject>(b->object);
+    const auto* c = find<BoxCollider>(b->collider);
+    if (o && c) {
+        see_place(*o, *b);
+        b->pose = b->kinematic.pose = box_pose(*o, *c);
+    }
+    body.setWorldTransform(b->pose);
+    body.setInterpolationWorldTransform(b->pose);
+    proxy.m_collisionFilterGroup = b->filter_group;
+    proxy.m_collisionFilterMask = b->filter_mask;
+    body.forceActivationState(DISABLE_DEACTIVATION);
+    impl_->world.updateSingleAabb(&body);
 }
 
 void Physics::queue_trigger_enter(BoxCollider& trigger, GameObject& other) {
@@ -345,7 +353,7 @@ void Physics::remove_body(PhysicsBody& b) {
     std::erase_if(touching_, [k](const auto& pair) { return pair.first == k || pair.second == k; });
     if (auto* rb = find<Rigidbody>(b.rigidbody); rb && rb->body_ == b.handle()) rb->body_ = {};
     if (auto* c = find<BoxCollider>(b.collider); c && c->body_ == b.handle()) c->body_ = {};
-    if (b.bullet && b.in_world) impl_->world.removeCollisionObject(b.bullet.get());
+    if (b.bullet) impl_->world.removeCollisionObject(b.bullet.get());
     bodies_gone_from_.push_back(b.object);
     auto& list = b.kind == BodyKind::Static    ? impl_->statics
                  : b.kind == BodyKind::Trigger ? impl_->triggers
@@ -460,7 +468,7 @@ void Physics::hand_over_moving() {
         GameObject* o = b->object_now;
         const BoxCollider* c = b->collider_now;
         const Rigidbody* rb = b->rigidbody_now;
-        if (!b->in_world) {
+        if (!b->colliding) {
             b->seen = o->transform();  // placed afresh when it collides again
             continue;
         }
@@ -520,7 +528,7 @@ void Physics::hand_over_placed() {
                 continue;
             }
             b->bullet->setWorldTransform(b->pose);
-            if (b->in_world) impl_->world.updateSingleAabb(b->bullet.get());
+            impl_->world.updateSingleAabb(b->bullet.get());
             impl_->static_grid_stale = true;
         }
 }
@@ -559,7 +567,7 @@ void Physics::find_trigger_overlaps() {
         impl_->trigger_grid_stale = false;
     }
     for (const auto& b : impl_->moving) {
-        if (b->kind != BodyKind::Dynamic || !b->in_world) continue;
+        if (b->kind != BodyKind::Dynamic) continue;
         const btTransform& pose = b->bullet->getWorldTransform();
         const btVector3 half = b->shape.getHalfExtentsWithMargin();
         btVector3 min, max;

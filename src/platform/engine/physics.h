@@ -65,8 +65,8 @@ private:
     Handle body_;  // the body it shapes, while Bullet simulates it
 };
 
-// Whether a body meets others. A body without collision keeps following its object,
-// so it is where the game put it when it collides again.
+// Whether a kinematic body meets others. One without collision is where the game put it
+// when it collides again.
 enum class Collision { On, Off };
 
 // Something that acts on bodies at every step (a vehicle's engine and wheels, a traffic car),
@@ -106,7 +106,8 @@ public:
     void add_agent(PhysicsAgent& agent, const Component& owner);
     void remove_agent(PhysicsAgent& agent);
 
-    // Takes a body out of collisions, or puts it back (a traffic car far from the player).
+    // Takes a kinematic body out of collisions, or puts it back (a traffic car far from the
+    // player); a dynamic or static body always collides.
     void set_collision(const Rigidbody& rigidbody, Collision collision);
     // Where to draw the object between steps: a moving body's local pose blended from the
     // start of the last step (0) to its end (1); any other object, and one the game moved
