@@ -50,10 +50,14 @@ Session::Session(const SessionOptions& options) : memory_(std::make_shared<engin
     clock_ = &world_->time();
     world_->add_event_source(*ad_events_);
     world_->set_frame_gate([this] { return ads_->covered().has_value(); });
+    ui_input_ = std::make_unique<window::UiInput>(*world_);
+    world_->set_input_router(ui_input_.get());
 }
 
 Session::~Session() {
     clock_ = nullptr;
+    world_->set_input_router(nullptr);
+    ui_input_.reset();
     world_.reset();
 }
 

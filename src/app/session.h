@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/window/ui_input.h"
 #include "platform/admediation/simulation.h"
 #include "platform/engine/asset_library.h"
 #include "platform/engine/log.h"
@@ -43,6 +44,8 @@ public:
     prefs::PrefStore& prefs() { return *prefs_; }
     engine::MemorySink& log_lines() { return *memory_; }
     engine::Log& log() { return log_; }
+    // What the frame's input presses on the screen: told the window's size by the window.
+    window::UiInput& ui_input() { return *ui_input_; }
     // The advert network; while one of its adverts covers the game, no frame runs.
     admediation::Simulation& ads() { return *ads_; }
 
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<admediation::Simulation> ads_;
     std::unique_ptr<AdEvents> ad_events_;
     std::unique_ptr<engine::World> world_;
+    std::unique_ptr<window::UiInput> ui_input_;
 };
 
 }  // namespace app

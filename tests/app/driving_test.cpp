@@ -37,7 +37,7 @@ protected:
                 "links": [[0, 1], [1, 2], [2, 3], [3, 4], [4, 0]]}}]},
             {"name": "Gate", "position": [0, 1, -65], "components": [
                 {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [2, 2, 6]}}]},
-            {"name": "Accelerate", "components": [{"type": "TouchControl"}]},
+            {"name": "Accelerate", "components": [{"type": "Canvas"}, {"type": "UiRect"}, {"type": "TouchControl"}]},
             {"name": "Hidden", "active": false, "components": [{"type": "TouchControl"}]}]})");
     }
 
@@ -113,10 +113,13 @@ expect speed VehicleController 0 8
 key down up
 key space up
 hold Accelerate
+expect value TouchControl.held 0
 tilt 0.5 0
 frames 2
 expect value TouchControl.held 1
 release Accelerate
+expect value TouchControl.held 1
+frames 1
 expect value TouchControl.held 0
 expect count TouchControl 1
 )");

@@ -6,6 +6,7 @@
 #include "app/scenario/command_families.h"
 #include "app/scenario/format.h"
 #include "app/scenario/runner.h"
+#include "app/window/canvas_layout.h"
 #include "platform/engine/input.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/world.h"
@@ -104,16 +105,33 @@ vehiclekit::TouchControl& touch_control_at(Runner& r, const std::string& path, c
     return *control;
 }
 
+// `hold` puts a finger of the control's own on the middle of it, as a player would, so the
+// press goes through the frame's input like the window's; the fingers a script numbers itself
+// stay far below these.
+constexpr std::int64_t kHoldFingers = std::int64_t{1} << 40;
+
+glm::vec2 viewport_centre_of(engine::World& world, const engine::GameObject& object) {
+    const std::optional<window::CanvasRect> rect = window::canvas_rect_of(world, object);
+    if (!rect) throw Failure("\"" + object.path() + "\" is not on a canvas, so no finger can reach it");
+    return {(rect->x + rect->width * 0.5f) / engine::kCanvasWidth,
+            (rect->y + rect->height * 0.5f) / engine::kCanvasHeight};
+}
+
+std::int64_t finger_of(const vehiclekit::TouchControl& control) { return kHoldFingers + control.handle().index; }
+
 Action hold_command(Args& a) {
     const std::string path = a.text("the path of a touch control");
     a.end();
-    return [path](Runner& r) { touch_control_at(r, path, "held").set_held(true); };
+    return [path](Runner& r) {
+        const vehiclekit::TouchControl& control = touch_control_at(r, path, "held");
+        r.world().input().press_touch(finger_of(control), viewport_centre_of(r.world(), control.game_object()));
+    };
 }
 
 Action release_command(Args& a) {
     const std::string path = a.text("the path of a touch control");
     a.end();
-    return [path](Runner& r) { touch_control_at(r, path, "released").set_held(false); };
+    return [path](Runner& r) { r.world().input().release_touch(finger_of(touch_control_at(r, path, "released"))); };
 }
 
 Action tilt_command(Args& a) {

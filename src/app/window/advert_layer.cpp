@@ -105,6 +105,12 @@ void AdvertOverlay::update(const admediation::Simulation& ads, double watched) {
 
 double AdvertOverlay::seconds_left() const { return showing_ ? std::max(0.0, length_of(*showing_) - played_) : 0.0; }
 
+bool AdvertOverlay::take_press(admediation::Simulation& ads, glm::vec2 canvas) {
+    if (!showing()) return false;
+    if (close_button().contains(canvas)) close(ads);
+    return true;
+}
+
 void AdvertOverlay::close(admediation::Simulation& ads) {
     if (!ads.covered()) return;
     if (seconds_left() <= 0.0)

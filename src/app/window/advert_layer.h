@@ -49,6 +49,9 @@ public:
     // The viewer closes the advert: watched to its end, it counts as watched (a
     // rewarded advert pays); before that it is closed early, with no reward.
     void close(admediation::Simulation& ads);
+    // While it shows, every press is the viewer's (the close button closes it), not the game's:
+    // true when the overlay took the press.
+    bool take_press(admediation::Simulation& ads, glm::vec2 canvas);
     void collect(DrawList& list) const;
 
 private:

@@ -22,6 +22,14 @@ bool catches_presses(const engine::GameObject& object) {
 
 }  // namespace
 
+std::optional<CanvasRect> canvas_rect_of(engine::World& world, const engine::GameObject& object) {
+    std::optional<CanvasRect> found;
+    walk_canvas(world, [&](engine::GameObject& o, const CanvasRect& rect) {
+        if (&o == &object) found = rect;
+    });
+    return found;
+}
+
 PressTarget press_target(engine::World& world, glm::vec2 canvas_point) {
     engine::GameObject* top = nullptr;
     walk_canvas(world, [&](engine::GameObject& object, const CanvasRect& rect) {
@@ -32,9 +40,7 @@ PressTarget press_target(engine::World& world, glm::vec2 canvas_point) {
         target.button = o->get_component<engine::Button>();
         target.slider = o->get_component<engine::Slider>();
         if (!target.button && !target.slider) continue;
-        walk_canvas(world, [&](engine::GameObject& object, const CanvasRect& rect) {
-            if (&object == o) target.rect = rect;
-        });
+        target.rect = canvas_rect_of(world, *o).value_or(CanvasRect{});
         break;
     }
     return target;

@@ -2,6 +2,7 @@
 // Where UI objects sit on the 1280x720 reference canvas, shared by the drawing
 // and by the pointer, so that what is pressed is what is drawn.
 #include <glm/vec2.hpp>
+#include <optional>
 #include <string_view>
 
 #include "platform/engine/game_object.h"
@@ -26,6 +27,17 @@ struct CanvasPlacement {
 
     static CanvasPlacement fit(int width, int height);
     glm::vec2 to_canvas(glm::vec2 window_pixel) const { return (window_pixel - offset) / scale; }
+};
+
+// The window that the game's viewport coordinates (0..1 across it) are taken on.
+struct ScreenSize {
+    int width = static_cast<int>(engine::kCanvasWidth);
+    int height = static_cast<int>(engine::kCanvasHeight);
+
+    glm::vec2 to_canvas(glm::vec2 viewport) const {
+        return CanvasPlacement::fit(width, height)
+            .to_canvas(viewport * glm::vec2(static_cast<float>(width), static_cast<float>(height)));
+    }
 };
 
 namespace detail {
@@ -69,6 +81,9 @@ template <class F>
 void walk_canvas(engine::World& world, F&& visit) {
     walk_canvas(world, visit, [](engine::GameObject&, const CanvasRect&) {});
 }
+
+// The rectangle the object is drawn in; none when it is not shown.
+std::optional<CanvasRect> canvas_rect_of(engine::World& world, const engine::GameObject& object);
 
 // What a press at a canvas point lands on: the topmost image, button or slider there
 // (texts let presses through), and the button or slider it belongs to, if any.

@@ -7,11 +7,9 @@
 
 #include "app/session.h"
 #include "app/window/autoplay.h"
-#include "app/window/back_button.h"
 #include "app/window/devices.h"
 #include "app/window/frame_drawer.h"
 #include "app/window/gl_window.h"
-#include "app/window/pointer_router.h"
 #include "app/window/screenshot.h"
 #include "app/window/sound.h"
 #include "app/window/touch_holds.h"
@@ -25,6 +23,12 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr double kLongestFrame = 0.1;  // a stall is not played as one long step
 
+// A pointer position, on the canvas and across the window (0..1, as the game reads it).
+struct PointerAt {
+    glm::vec2 canvas;
+    glm::vec2 viewport;
+};
+
 // Everything the window holds while the game plays.
 class Player {
 public:
@@ -36,7 +40,6 @@ public:
 
 private:
     void handle(const SDL_Event& event);
-    void go_back();
     void set_focus(bool focused);
     PointerAt pointer_at(int x, int y) const;
     PointerAt finger_at(float x, float y) const;
@@ -47,8 +50,6 @@ private:
     GlWindow& window_;
     FrameDrawer drawer_;
     AdvertOverlay overlay_;
-    PointerRouter pointer_;
-    TouchHolds touches_;
     std::optional<SDL_FingerID> primary_finger_;  // the finger that is the game's pointer
     Devices devices_;
     Sound sound_;
@@ -77,30 +78,33 @@ PointerAt Player::finger_at(float x, float y) const {
     return pointer_at(static_cast<int>(x * static_cast<float>(w)), static_cast<int>(y * static_cast<float>(h)));
 }
 
-// The first finger down is the game's pointer (buttons, sliders, the drag camera);
-// every finger holds the driving control under it.
+// Every device event goes into the next frame's input snapshot, which the game and the
+// screen's controls (UiInput, in step 1) read. The first finger down is the game's pointer
+// (buttons, sliders, the drag camera); every finger is a touch, holding the driving control under it.
 void Player::finger(const SDL_TouchFingerEvent& f, Uint32 type) {
-    engine::World& world = session_.world();
+    engine::Input& input = session_.world().input();
     const PointerAt at = finger_at(f.x, f.y);
     const bool primary = primary_finger_ == f.fingerId;
     switch (type) {
         case SDL_FINGERDOWN:
+            if (overlay_.take_press(session_.ads(), at.canvas)) break;
             if (!primary_finger_) {
                 primary_finger_ = f.fingerId;
-                pointer_.down(world, session_.ads(), overlay_, at);
+                input.press_pointer(at.viewport);
             }
-            if (!overlay_.showing()) touches_.press(world, f.fingerId, at.canvas);
+            input.press_touch(f.fingerId, at.viewport);
             break;
         case SDL_FINGERMOTION:
-            if (primary) pointer_.move(world, at);
-            touches_.move(world, f.fingerId, at.canvas);
+            if (primary) input.move_pointer(at.viewport);
+            input.move_touch(f.fingerId, at.viewport);
             break;
         default:
             if (primary) {
-                pointer_.up(world, at);
+                input.move_pointer(at.viewport);
+                input.release_pointer();
                 primary_finger_.reset();
             }
-            touches_.release(f.fingerId);
+            input.release_touch(f.fingerId);
             break;
     }
 }
@@ -108,25 +112,15 @@ void Player::finger(const SDL_TouchFingerEvent& f, Uint32 type) {
 void Player::set_focus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
-    if (!focused) touches_.release_all();
+    if (!focused) session_.world().input().release_all_touches();
     if (focused)
         sound_.resume();
     else
         sound_.pause();
 }
 
-// The back key closes a covering advert (early: no reward), else presses the screen's
-// back, close or pause button. The game sees the key as well.
-void Player::go_back() {
-    if (overlay_.showing()) {
-        overlay_.close(session_.ads());
-        return;
-    }
-    if (engine::Button* button = back_button(session_.world())) button->press();
-}
-
 void Player::handle(const SDL_Event& e) {
-    engine::World& world = session_.world();
+    engine::Input& input = session_.world().input();
     switch (e.type) {
         case SDL_QUIT:
             running_ = false;
@@ -142,27 +136,34 @@ void Player::handle(const SDL_Event& e) {
                 if (!e.key.repeat) window_.toggle_fullscreen();
                 return;
             }
-            if (key_for(e.key.keysym.sym) == engine::Key::Escape && !e.key.repeat) go_back();
+            // The back key closes a covering advert (early: no reward), which the game does not
+            // see; otherwise the game's back button answers it (UiInput).
+            if (key_for(e.key.keysym.sym) == engine::Key::Escape && overlay_.showing()) {
+                if (!e.key.repeat) overlay_.close(session_.ads());
+                return;
+            }
             break;
         // Fingers come as finger events; SDL's mouse copies of them are left out.
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
                 const PointerAt at = pointer_at(e.button.x, e.button.y);
-                pointer_.down(world, session_.ads(), overlay_, at);
-                if (!overlay_.showing()) touches_.press(world, TouchHolds::kMouse, at.canvas);
+                if (overlay_.take_press(session_.ads(), at.canvas)) return;
+                input.press_pointer(at.viewport);
+                input.press_touch(TouchHolds::kMouse, at.viewport);
             }
             return;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-                pointer_.up(world, pointer_at(e.button.x, e.button.y));
-                touches_.release(TouchHolds::kMouse);
+                input.move_pointer(pointer_at(e.button.x, e.button.y).viewport);
+                input.release_pointer();
+                input.release_touch(TouchHolds::kMouse);
             }
             return;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID) {
-                const PointerAt at = pointer_at(e.motion.x, e.motion.y);
-                pointer_.move(world, at);
-                touches_.move(world, TouchHolds::kMouse, at.canvas);
+                const glm::vec2 viewport = pointer_at(e.motion.x, e.motion.y).viewport;
+                input.move_pointer(viewport);
+                input.move_touch(TouchHolds::kMouse, viewport);
             }
             return;
         case SDL_FINGERDOWN:
@@ -195,15 +196,19 @@ void Player::run() {
         last = now;
         if (!focused_) continue;
 
+        // The order of a turn is docs/engine.md's "One frame, from input to the picture".
         devices_.update_tilt();
         overlay_.update(session_.ads(), dt);
+        int window_width = 0, window_height = 0;
+        SDL_GetWindowSize(window_.sdl(), &window_width, &window_height);
+        session_.ui_input().set_screen({window_width, window_height});
         world.run_frame(dt);
         sound_.update(world);
         if (world.app().quit_requested()) running_ = false;
 
         int width = 0, height = 0;
         window_.drawable_size(width, height);
-        drawer_.draw(world, session_.ads(), overlay_, pointer_.look(), width, height);
+        drawer_.draw(world, session_.ads(), overlay_, session_.ui_input().look(), width, height);
         if (autoplay_)
             if (const std::filesystem::path shot = autoplay_->take_shot(); !shot.empty())
                 save_png(read_framebuffer(width, height), shot);

@@ -4,38 +4,37 @@
 
 namespace window {
 
-void PointerRouter::down(engine::World& world, admediation::Simulation& ads, AdvertOverlay& overlay, PointerAt at) {
-    if (overlay.showing()) {
-        if (AdvertOverlay::close_button().contains(at.canvas)) overlay.close(ads);
-        return;
+void PointerRouter::route(engine::World& world, const engine::Input& frame, const ScreenSize& screen) {
+    const glm::vec2 at = screen.to_canvas(frame.pointer_position());
+    const bool held = frame.pointer_held();
+    // Both edges and held: let go and pressed again between two frames; both edges alone: a tap.
+    if (frame.pointer_went_up() && held) release(world, at);
+    if (frame.pointer_went_down()) {
+        press(world, screen.to_canvas(frame.pointer_press_position()));
+        if (sliding_) slide_to(at);
+    } else if (held && sliding_) {
+        slide_to(at);
     }
-    const PressTarget target = press_target(world, at.canvas);
+    if (frame.pointer_went_up() && !held) release(world, at);
+}
+
+void PointerRouter::press(engine::World& world, glm::vec2 canvas) {
+    const PressTarget target = press_target(world, canvas);
     if (target.button && target.button->interactable) pressed_ = target.button;
     if (target.slider) {
         sliding_ = target.slider;
         slider_rect_ = target.rect;
-        slide_to(at.canvas);
+        slide_to(canvas);
     }
-    world.input().press_pointer(at.viewport);
-    held_ = true;
 }
 
-void PointerRouter::move(engine::World& world, PointerAt at) {
-    if (sliding_) slide_to(at.canvas);
-    world.input().move_pointer(at.viewport);
-}
-
-void PointerRouter::up(engine::World& world, PointerAt at) {
+void PointerRouter::release(engine::World& world, glm::vec2 canvas) {
     if (engine::Button* button = pressed_.get()) {
         pressed_.reset();
-        if (press_target(world, at.canvas).button == button) button->press();
+        if (press_target(world, canvas).button == button) button->press();
     }
+    pressed_.reset();
     sliding_.reset();
-    if (held_) {
-        world.input().move_pointer(at.viewport);
-        world.input().release_pointer();
-        held_ = false;
-    }
 }
 
 void PointerRouter::slide_to(glm::vec2 canvas) {

@@ -1,37 +1,29 @@
 #pragma once
-// Where a press of the mouse or a finger goes. Over a covering advert only its
-// close button answers. Otherwise the UI canvas takes it (a button clicks when
-// the press is let go over it, a slider follows the pointer) and the game sees it
-// as its pointer too (the drag camera reads that).
+// What the game's pointer does to the UI canvas, read from each frame's input
+// snapshot: a press picks the button or slider under it, a slider follows the
+// pointer while it is held, and letting go over the pressed button clicks it.
 #include <glm/vec2.hpp>
 
-#include "app/window/advert_layer.h"
 #include "app/window/canvas_layout.h"
 #include "app/window/draw_list.h"
+#include "platform/engine/input.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui.h"
 
 namespace window {
 
-// A pointer position, on the canvas and across the window (0..1, as the game reads it).
-struct PointerAt {
-    glm::vec2 canvas;
-    glm::vec2 viewport;
-};
-
 class PointerRouter {
 public:
-    void down(engine::World& world, admediation::Simulation& ads, AdvertOverlay& overlay, PointerAt at);
-    void move(engine::World& world, PointerAt at);
-    void up(engine::World& world, PointerAt at);
+    void route(engine::World& world, const engine::Input& frame, const ScreenSize& screen);
 
     // The button held down, for its pressed look.
     PointerLook look() const { return {pressed_.handle()}; }
 
 private:
+    void press(engine::World& world, glm::vec2 canvas);
+    void release(engine::World& world, glm::vec2 canvas);
     void slide_to(glm::vec2 canvas);
 
-    bool held_ = false;  // by the game's pointer
     engine::Ref<engine::Button> pressed_;
     engine::Ref<engine::Slider> sliding_;
     CanvasRect slider_rect_;

@@ -1,11 +1,13 @@
 #pragma once
-// The on-screen driving controls held by fingers: each finger (or the mouse) holds the
-// control under it, a finger sliding onto another control holds that one instead, and
-// lifting it lets go. Several fingers hold several controls at once (steer and accelerate).
+// The on-screen driving controls held by fingers, read from each frame's input
+// snapshot: each finger (the mouse is one more) holds the control under it, a finger
+// sliding onto another control holds that one instead, and lifting it lets go.
+// Several fingers hold several controls at once (steer and accelerate).
 #include <cstdint>
-#include <glm/vec2.hpp>
 #include <map>
 
+#include "app/window/canvas_layout.h"
+#include "platform/engine/input.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/world.h"
 #include "platform/vehiclekit/touch_control.h"
@@ -14,17 +16,14 @@ namespace window {
 
 class TouchHolds {
 public:
-    // The mouse holds controls as one more finger.
+    // The mouse's finger, when the window reports it as a touch too.
     static constexpr std::int64_t kMouse = -1;
 
-    void press(engine::World& world, std::int64_t finger, glm::vec2 canvas);
-    void move(engine::World& world, std::int64_t finger, glm::vec2 canvas);
-    void release(std::int64_t finger);
-    // Every finger lets go (the window went to the background).
-    void release_all();
+    void route(engine::World& world, const engine::Input& frame, const ScreenSize& screen);
 
 private:
     void hold(std::int64_t finger, vehiclekit::TouchControl* control);
+    void release(std::int64_t finger);
     bool held_by_another(const vehiclekit::TouchControl* control, std::int64_t finger) const;
 
     // Every finger that is down, and the control it holds (none: it is on no control).

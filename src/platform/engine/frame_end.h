@@ -8,8 +8,8 @@ enum class FrameEnd {
     Checkpoint,  // outside the frames: before a scene change, when asked (World::checkpoint), as the world goes
 };
 
-// Work for the end of each frame, the mirror of an EventSource: the store commits the
-// frame's writes, the window presents what was drawn, audio mixes.
+// Work for the end of each frame, the mirror of an EventSource: in the game, the store
+// commits the frame's writes. Sound and drawing come after the frame, in the window's loop.
 class FrameEndListener {
 public:
     virtual ~FrameEndListener() = default;

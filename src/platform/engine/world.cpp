@@ -49,6 +49,7 @@ bool World::run_frame(double real_dt) {
     for (std::size_t i = 0; i < event_sources_.size(); ++i)
         guarded(nullptr, "platform events", [&] { event_sources_[i]->deliver_events(); });
     input_.begin_frame();
+    if (input_router_) guarded(nullptr, "input", [&] { input_router_->route(input_); });
     for (int i = 0; i < physics_steps; ++i) physics_.step(static_cast<float>(Time::kPhysicsStep));
     physics_.dispatch_enters(*this);
     start_pending();

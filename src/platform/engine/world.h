@@ -2,8 +2,9 @@
 // The world: scenes, the frame loop, time, timed calls, routines and the
 // services components reach through world().
 //
-// One frame, in this order:
-//   1. deliver queued platform events (event sources, then input);
+// One frame, in this order (docs/engine.md follows it from the devices to the picture):
+//   1. deliver queued platform events (event sources), take the input snapshot, and let
+//      the input router turn it into presses of the screen's controls;
 //   2. physics: the fixed steps this frame's game time completes (see Clock: none at
 //      a time scale of 0, a few at most), then the trigger enters they found;
 //   3. start components not started yet, then update every active-and-enabled
@@ -132,6 +133,8 @@ public:
     Application& app() { return app_; }
     Physics& physics() { return physics_; }
     AssetLibrary& assets() { return assets_; }
+    // Turns each frame's input snapshot into presses of the screen's controls (none: no screen).
+    void set_input_router(InputRouter* router) { input_router_ = router; }
     void add_event_source(EventSource& source) { event_sources_.push_back(&source); }
     void remove_event_source(EventSource& source);
     // A listener stays subscribed until removed, and must outlive the world or leave it first:
@@ -211,6 +214,7 @@ private:
     Clock clock_;
     std::function<bool()> frame_gate_;
     std::vector<EventSource*> event_sources_;
+    InputRouter* input_router_ = nullptr;
     std::vector<FrameEndListener*> frame_end_listeners_;
     // Declared before the scenes, so a service outlives every component that may use it.
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "ads/custom_ads.h"
-#include "app/window/pointer_router.h"
 #include "frontend/scene_names.h"
 #include "platform/prefs/pref_store.h"
 #include "progress/keys.h"
@@ -26,15 +25,13 @@ protected:
         overlay.update(game.session().ads(), seconds);
         const window::CanvasRect close = window::AdvertOverlay::close_button();
         const glm::vec2 centre{close.x + close.width / 2, close.y + close.height / 2};
-        pointer.down(game.world(), game.session().ads(), overlay, {centre, centre / glm::vec2(1280, 720)});
-        pointer.up(game.world(), {centre, centre / glm::vec2(1280, 720)});
+        EXPECT_TRUE(overlay.take_press(game.session().ads(), centre));
         game.frames(2);
     }
     int cash() { return game.session().prefs().get_int(progress::keys::scoretext, 0); }
 
     ScreenGame game;
     window::AdvertOverlay overlay;
-    window::PointerRouter pointer;
 };
 
 TEST_F(RewardedAdvert, CoversTheGameWithCountdownAndCloseButton) {
@@ -61,8 +58,7 @@ TEST_F(RewardedAdvert, WatchedToTheEndPays) {
 
 TEST_F(RewardedAdvert, PressesElsewhereDoNothing) {
     const glm::vec2 middle{640, 360};
-    pointer.down(game.world(), game.session().ads(), overlay, {middle, {0.5f, 0.5f}});
-    pointer.up(game.world(), {middle, {0.5f, 0.5f}});
+    EXPECT_TRUE(overlay.take_press(game.session().ads(), middle)) << "the game does not see it";
     EXPECT_TRUE(game.session().ads().covered());
 }
 

@@ -51,9 +51,8 @@ window::Picture ScreenGame::shot() { return renderer().draw(world(), session_.ad
 void ScreenGame::click(const std::string& path) {
     const Box b = place_of(world(), path);
     const glm::vec2 centre{b.x + b.width / 2.0f, b.y + b.height / 2.0f};
-    const window::PointerAt at{centre, centre / glm::vec2(1280.0f, 720.0f)};
-    pointer_.down(world(), session_.ads(), overlay_, at);
-    pointer_.up(world(), at);
+    world().input().press_pointer(centre / glm::vec2(1280.0f, 720.0f));
+    world().input().release_pointer();
     frames(1);
 }
 

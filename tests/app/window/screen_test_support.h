@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/session.h"
-#include "app/window/pointer_router.h"
 #include "app/window/screenshot.h"
 
 namespace window_test {
@@ -21,13 +20,11 @@ public:
     void until_scene(const std::string& scene, int limit = 600);
     // The current frame at 1280x720.
     window::Picture shot();
-    // A player's press on the UI object at `path`, through the window's pointer; then a frame.
+    // A player's press on the UI object at `path`, through the frame's input; then a frame.
     void click(const std::string& path);
 
 private:
     app::Session session_;
-    window::PointerRouter pointer_;
-    window::AdvertOverlay overlay_;
 };
 
 struct Rgb {

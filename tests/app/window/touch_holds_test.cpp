@@ -1,8 +1,7 @@
 // Fingers on the on-screen driving controls: each holds the control under it.
-#include "app/window/touch_holds.h"
-
 #include <gtest/gtest.h>
 
+#include "app/window/ui_input.h"
 #include "platform/vehiclekit/kit_types.h"
 #include "support/test_world.h"
 
@@ -20,9 +19,14 @@ const engine_test::Files kControls = {{"scenes/pads.json", R"({"scene": "pads", 
       {"name": "Gas", "components": [{"type": "UiRect", "fields": {"x": 1000, "y": 500, "width": 200, "height": 200}},
                                      {"type": "TouchControl"}]}]}]}]})"}};
 
+// Fingers go into the frame's input; the screen's router holds the controls in the next frame.
 class TouchHolds : public ::testing::Test {
 protected:
-    TouchHolds() { w.world().load_scene("pads"); }
+    TouchHolds() {
+        w.world().load_scene("pads");
+        w.world().set_input_router(&ui);
+    }
+    ~TouchHolds() override { w.world().set_input_router(nullptr); }
     static void SetUpTestSuite() { vehiclekit::register_vehiclekit_types(); }
     bool held(const char* name) {
         for (const char* path : {"Canvas/", "Canvas/Hidden/"})
@@ -31,43 +35,77 @@ protected:
         ADD_FAILURE() << name;
         return false;
     }
+    static glm::vec2 at(float x, float y) { return {x / 1280.0f, y / 720.0f}; }
+    void press(std::int64_t finger, glm::vec2 canvas) { input().press_touch(finger, at(canvas.x, canvas.y)); }
+    void move(std::int64_t finger, glm::vec2 canvas) { input().move_touch(finger, at(canvas.x, canvas.y)); }
+    engine::Input& input() { return w.world().input(); }
+    void frame() { w.world().run_frame(); }
+
     engine_test::TestWorld w{kControls};
-    window::TouchHolds touches;
+    window::UiInput ui{w.world()};
 };
 
-TEST_F(TouchHolds, EachFingerHoldsTheControlUnderIt) {
-    touches.press(w.world(), 1, {100, 600});
-    touches.press(w.world(), 2, {300, 600});
+TEST_F(TouchHolds, EachFingerHoldsTheControlUnderItFromTheNextFrame) {
+    press(1, {100, 600});
+    press(2, {300, 600});
+    EXPECT_FALSE(held("Left")) << "before the frame that sees it";
+    frame();
     EXPECT_TRUE(held("Left"));
     EXPECT_TRUE(held("Right"));
-    touches.release(1);
+    input().release_touch(1);
+    frame();
     EXPECT_FALSE(held("Left"));
     EXPECT_TRUE(held("Right"));
 }
 
 TEST_F(TouchHolds, AFingerSlidingOverHoldsWhatItIsOn) {
-    touches.press(w.world(), 1, {100, 600});
-    touches.move(w.world(), 1, {300, 600});
+    press(1, {100, 600});
+    frame();
+    move(1, {300, 600});
+    frame();
     EXPECT_FALSE(held("Left"));
     EXPECT_TRUE(held("Right"));
-    touches.move(w.world(), 1, {600, 300});  // off every control
+    move(1, {600, 300});  // off every control
+    frame();
     EXPECT_FALSE(held("Right"));
-    touches.move(w.world(), 2, {100, 600});  // a finger that is not down holds nothing
+    move(2, {100, 600});  // a finger that is not down holds nothing
+    frame();
     EXPECT_FALSE(held("Left"));
 }
 
 TEST_F(TouchHolds, AControlTwoFingersHoldIsLetGoByTheLast) {
-    touches.press(w.world(), 1, {100, 600});
-    touches.press(w.world(), window::TouchHolds::kMouse, {150, 650});
-    touches.release(1);
+    press(1, {100, 600});
+    press(window::TouchHolds::kMouse, {150, 650});
+    frame();
+    input().release_touch(1);
+    frame();
     EXPECT_TRUE(held("Left"));
-    touches.release_all();
+    input().release_all_touches();
+    frame();
     EXPECT_FALSE(held("Left"));
 }
 
-TEST_F(TouchHolds, AHiddenControlIsNotHeld) {
-    touches.press(w.world(), 1, {1100, 600});
+TEST_F(TouchHolds, AHiddenControlIsNotHeldAndIsHeldAgainWhenShownUnderTheFinger) {
+    press(1, {1100, 600});
+    frame();
     EXPECT_FALSE(held("Gas"));
+    press(2, {100, 600});
+    frame();
+    w.object("Canvas/Left").set_active(false);
+    EXPECT_FALSE(held("Left"));
+    w.object("Canvas/Left").set_active(true);
+    frame();
+    EXPECT_TRUE(held("Left"));
+}
+
+TEST_F(TouchHolds, ATapBetweenTwoFramesHoldsNothingAfterIt) {
+    press(1, {100, 600});
+    input().release_touch(1);
+    frame();
+    EXPECT_FALSE(held("Left"));
+    EXPECT_EQ(input().touches().size(), 1u) << "the tap is seen once";
+    frame();
+    EXPECT_TRUE(input().touches().empty());
 }
 
 }  // namespace

@@ -25,6 +25,14 @@ public:
     void deliver_events() override { journal().push_back("events"); }
 };
 
+// Sees the snapshot of the frame it is called in.
+class JournalRouter : public engine::InputRouter {
+public:
+    void route(const engine::Input& frame) override {
+        journal().push_back(frame.key_held(engine::Key::Enter) ? "input: enter held" : "input");
+    }
+};
+
 engine::Routine note_after_a_frame(Probe& probe) {
     co_await engine::next_frame();
     probe.note("routine");
@@ -39,6 +47,7 @@ const Files street = {
 
 TEST(Frame, RunsEachStepInTheDocumentedOrder) {
     JournalEvents events;
+    JournalRouter router;
     TestWorld w(street, Store::OnDisk);
     engine::World& world = w.world();
     world.load_scene("street");
@@ -53,14 +62,16 @@ TEST(Frame, RunsEachStepInTheDocumentedOrder) {
     world.start_routine(driver, note_after_a_frame(driver));
     load->allow_scene_activation = true;
     world.add_event_source(events);
+    world.set_input_router(&router);
+    world.input().press_key(engine::Key::Enter);
     actions()["Driver.update"] = [](Probe& p) { p.world().prefs().set_int("written in an update", 1); };
     actions()["Next.create"] = [](Probe& p) { p.world().prefs().set_int("written by a load", 1); };
     journal().clear();
 
     world.run_frame();
-    EXPECT_EQ(journal(), (Entries{"events", "Gate.enter Car", "Gate.update", "Driver.update", "Driver.Ping",
-                                  "Driver.routine", "Gate.disable", "Gate.destroy", "Driver.disable", "Driver.destroy",
-                                  "Next.create", "Next.enable", "Next.start"}));
+    EXPECT_EQ(journal(), (Entries{"events", "input: enter held", "Gate.enter Car", "Gate.update", "Driver.update",
+                                  "Driver.Ping", "Driver.routine", "Gate.disable", "Gate.destroy", "Driver.disable",
+                                  "Driver.destroy", "Next.create", "Next.enable", "Next.start"}));
     EXPECT_TRUE(load->done());
 
     // Read back through a second store on the same file: only committed writes are there.
@@ -68,6 +79,7 @@ TEST(Frame, RunsEachStepInTheDocumentedOrder) {
     EXPECT_EQ(on_disk->get_int("written in an update"), 1);
     EXPECT_EQ(on_disk->get_int("written by a load"), 1);
     world.remove_event_source(events);
+    world.set_input_router(nullptr);
 }
 
 // The failure boundary, hook by hook: Bad faults, Good is the callback after it.

@@ -53,6 +53,23 @@ const Button kPointer{
     [](Input& in) { in.release_pointer(); },
     [](const Input& in) { return seen_as(in.pointer_held(), in.pointer_went_down(), in.pointer_went_up()); }};
 
+// A finger may show twice in a frame: lifted, then down again.
+const Button kFinger{"finger",
+                     [](Input& in) {
+                         in.press_touch(7, {0.5f, 0.5f});
+                     },
+                     [](Input& in) { in.release_touch(7); },
+                     [](const Input& in) {
+                         bool held = false, down = false, up = false;
+                         for (const engine::Touch& t : in.touches()) {
+                             if (t.finger != 7) continue;
+                             held = held || t.held;
+                             down = down || t.went_down;
+                             up = up || t.went_up;
+                         }
+                         return seen_as(held, down, up);
+                     }};
+
 class InputEdges : public ::testing::TestWithParam<std::tuple<Button, EdgeCase>> {};
 
 TEST_P(InputEdges, AreSeenFromTheNextFrameForOneFrame) {
@@ -71,7 +88,7 @@ TEST_P(InputEdges, AreSeenFromTheNextFrameForOneFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputEdges,
-    ::testing::Combine(::testing::Values(kSpaceKey, kPointer),
+    ::testing::Combine(::testing::Values(kSpaceKey, kPointer, kFinger),
                        ::testing::Values(EdgeCase{"press_then_hold", {{"p", "HD."}, {"", "H.."}, {"", "H.."}}},
                                          EdgeCase{"release", {{"p", "HD."}, {"r", "..U"}, {"", "..."}}},
                                          EdgeCase{"tap_between_two_frames", {{"pr", ".DU"}, {"", "..."}}},
@@ -98,6 +115,31 @@ TEST(Input, KeysAreApartAndPointerPositionAndTiltComeWithTheNextFrame) {
     EXPECT_EQ(input.tilt(), glm::vec3(-0.5f, 0.25f, 0.0f));
     w.world().run_frame();
     EXPECT_EQ(input.tilt(), glm::vec3(-0.5f, 0.25f, 0.0f)) << "a tilt stays until the next one";
+}
+
+TEST(Input, FingersComeInTheOrderTheyWentDownAndFollowTheirMoves) {
+    TestWorld w;
+    Input& input = w.world().input();
+    input.press_touch(3, {0.1f, 0.1f});
+    input.press_touch(1, {0.9f, 0.9f});
+    input.move_touch(3, {0.2f, 0.1f});
+    input.move_touch(8, {0.5f, 0.5f});  // a finger that is not down
+    EXPECT_TRUE(input.touches().empty());
+    w.world().run_frame();
+    ASSERT_EQ(input.touches().size(), 2u);
+    EXPECT_EQ(input.touches()[0].finger, 3);
+    EXPECT_EQ(input.touches()[0].position, glm::vec2(0.2f, 0.1f));
+    EXPECT_EQ(input.touches()[1].finger, 1);
+
+    input.release_all_touches();
+    input.press_touch(5, {0.5f, 0.5f});
+    w.world().run_frame();
+    ASSERT_EQ(input.touches().size(), 3u);
+    EXPECT_TRUE(input.touches()[0].went_up && input.touches()[1].went_up);
+    EXPECT_TRUE(input.touches()[2].held);
+    w.world().run_frame();
+    ASSERT_EQ(input.touches().size(), 1u) << "lifted fingers are seen for one frame";
+    EXPECT_EQ(input.touches()[0].finger, 5);
 }
 
 TEST(Input, KeyNamesRoundTripAndUnknownOnesAreRefused) {
