@@ -34,6 +34,12 @@ std::function<void(Runner&)> parse_command(const std::vector<Word>& words) {
     return it->second(args);
 }
 
+std::vector<std::string> command_words() {
+    std::vector<std::string> words;
+    for (const auto& [word, parse] : command_table()) words.push_back(word);
+    return words;
+}
+
 bool sets_network(const std::vector<Word>& words) {
     if (words.size() < 2 || words[0].quoted || words[0].text != "ads") return false;
     const std::string& what = words[1].text;
