@@ -36,7 +36,7 @@ Gameplay& gameplay() {
 }
 
 window::OffscreenRenderer& renderer() {
-    static window::OffscreenRenderer* shared = new window::OffscreenRenderer;
+    static window::OffscreenRenderer* shared = new window::OffscreenRenderer(window::GlChoice::CoreThenEs);
     return *shared;
 }
 

@@ -7,12 +7,21 @@
 #include "app/play.h"
 #include "app/scenario/runner.h"
 #include "app/session.h"
+#include "app/window/gl_flavour.h"
 
 namespace {
 
 const std::string kVersion = std::string("boulevard ") + BOULEVARD_VERSION;
 
 void add_version(CLI::App& command) { command.set_version_flag("--version", kVersion); }
+
+void add_gl_option(CLI::App& command, window::GlChoice& choice) {
+    command
+        .add_option_function<std::string>(
+            "--gl", [&choice](const std::string& word) { choice = *window::parse_gl_choice(word); },
+            "Draw only with OpenGL 3.3 core (core) or OpenGL ES 3.0 (es); by default core, else ES")
+        ->check(CLI::IsMember({"core", "es"}));
+}
 
 }  // namespace
 
@@ -33,6 +42,7 @@ int main(int argc, char** argv) {
     run->add_flag("--quiet", run_options.quiet, "Do not echo the debug log");
     std::string run_log;
     run->add_option("--log", run_log, "Also append the debug log to this file");
+    add_gl_option(*run, run_options.gl);
     run->add_option("SCRIPT", scripts, "Scenario scripts, each run on a fresh game")->required();
 
     std::string check_dir = app::default_assets().string();
@@ -48,6 +58,7 @@ int main(int argc, char** argv) {
     std::string play_prefs, play_autoplay;
     play->add_option("--prefs", play_prefs, "Use and keep this saved-progress file (default: your own)");
     play->add_option("--autoplay", play_autoplay, "Play scripted window input from this file (for tests)");
+    add_gl_option(*play, play_options.gl);
 
     try {
         cli.parse(argc, argv);

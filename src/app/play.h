@@ -3,12 +3,15 @@
 #include <iosfwd>
 #include <optional>
 
+#include "app/window/gl_flavour.h"
+
 namespace app {
 
 struct PlayOptions {
     std::filesystem::path assets;
     std::optional<std::filesystem::path> prefs_file;  // none: the player's own store
     std::optional<std::filesystem::path> autoplay;    // scripted window input, for tests
+    window::GlChoice gl = window::GlChoice::CoreThenEs;
 };
 
 // Plays the game in a window. Without one to open, it says so in one line and plays the

@@ -30,8 +30,9 @@ bool start_game(app::Session& session, std::ostream& err) {
 }
 
 // The exit status of one script on its game.
-int play_script(const Script& script, app::Session& session, std::ostream& out, std::ostream& err) {
-    Runner runner(session, out);
+int play_script(const Script& script, app::Session& session, window::GlChoice gl, std::ostream& out,
+                std::ostream& err) {
+    Runner runner(session, out, gl);
     // The ad manager makes its first SDK calls as the splash opens, before any command:
     // the network settings that open the script are made before that.
     const auto& commands = script.commands;
@@ -75,7 +76,7 @@ int run_scripts(const RunOptions& options, const std::vector<std::string>& scrip
         }
         // Said even when the log is not shown: the player's progress went back or was lost.
         if (options.quiet && session->prefs().notice()) err << "boulevard: " << *session->prefs().notice() << '\n';
-        const int status = play_script(script, *session, out, err);
+        const int status = play_script(script, *session, options.gl, out, err);
         const bool saved = session->save_before_exit(err);
         if (status != 0) return status;
         if (!saved) return 1;

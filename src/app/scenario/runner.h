@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "app/window/gl_flavour.h"
 
 namespace scenario {
 
@@ -14,12 +15,14 @@ struct Script;
 // Plays one script on a fresh game; the commands call back into it.
 class Runner {
 public:
-    Runner(app::Session& session, std::ostream& out) : session_(session), out_(out) {}
+    Runner(app::Session& session, std::ostream& out, window::GlChoice gl) : session_(session), out_(out), gl_(gl) {}
 
     app::Session& session() { return session_; }
     engine::World& world() { return session_.world(); }
     std::ostream& out() { return out_; }
     double fps() const { return 1.0 / session_.world().time().step; }
+    // The OpenGL that screenshots are drawn with.
+    window::GlChoice gl() const { return gl_; }
 
     // Runs up to n frames; frames that a covering advert or a quit hold back are skipped.
     void frames(long n);
@@ -32,6 +35,7 @@ private:
     app::Session& session_;
     std::ostream& out_;
     std::size_t log_start_ = 0;
+    window::GlChoice gl_;
 };
 
 struct RunOptions {
@@ -40,6 +44,7 @@ struct RunOptions {
     double fps = 60.0;
     bool quiet = false;
     std::optional<std::filesystem::path> log_file;
+    window::GlChoice gl = window::GlChoice::CoreThenEs;
 };
 
 // Exit status: 0 when every script held, 1 at the first failure, 2 for a script

@@ -14,9 +14,12 @@ namespace {
 // One GL context for every script of the run, made by the first screenshot (a
 // script without one needs no graphics at all) and kept until the process ends:
 // unloading the GL driver at exit gains nothing.
-window::OffscreenRenderer& offscreen() {
+window::OffscreenRenderer& offscreen(Runner& r) {
     static window::OffscreenRenderer* renderer = nullptr;
-    if (!renderer) renderer = new window::OffscreenRenderer;
+    if (!renderer) {
+        renderer = new window::OffscreenRenderer(r.gl());
+        r.session().log().info("screenshot: " + renderer->window().describe());
+    }
     return *renderer;
 }
 
@@ -26,7 +29,7 @@ Action screenshot_command(Args& a) {
     a.end();
     return [file](Runner& r) {
         try {
-            window::save_png(offscreen().draw(r.world(), r.session().ads()), file);
+            window::save_png(offscreen(r).draw(r.world(), r.session().ads()), file);
         } catch (const window::GlError& e) {
             throw Failure(std::string("screenshot: ") + e.what());
         }

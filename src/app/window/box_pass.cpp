@@ -8,8 +8,7 @@ namespace window {
 
 namespace {
 
-const char* const kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 a_position;
+const char* const kVertexShader = R"(layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in mat4 i_model;
 layout(location = 6) in vec4 i_colour;
@@ -28,8 +27,7 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(#version 330 core
-in vec3 v_normal;
+const char* const kFragmentShader = R"(in vec3 v_normal;
 in vec3 v_world;
 in vec4 v_colour;
 uniform vec3 u_eye;

@@ -224,8 +224,9 @@ int play_in_window(const WindowOptions& options, std::ostream& out, std::ostream
     app::SessionOptions session_options;
     session_options.assets = options.assets;
     session_options.prefs_file = options.prefs_file ? *options.prefs_file : prefs::PrefStore::default_location();
-    GlWindow window("Boulevard", kWidth, kHeight, Visibility::Shown, VideoDriver::Default);
+    GlWindow window("Boulevard", kWidth, kHeight, Visibility::Shown, VideoDriver::Default, options.gl);
     app::Session session(session_options);
+    session.log().info(window.describe());
     // A player's network has adverts to give.
     for (const auto channel :
          {admediation::Channel::Banner, admediation::Channel::Interstitial, admediation::Channel::Rewarded,

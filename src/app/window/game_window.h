@@ -6,12 +6,15 @@
 #include <iosfwd>
 #include <optional>
 
+#include "app/window/gl_flavour.h"
+
 namespace window {
 
 struct WindowOptions {
     std::filesystem::path assets;
     std::optional<std::filesystem::path> prefs_file;  // none: the player's own store
     std::optional<std::filesystem::path> autoplay;    // scripted input, for tests
+    GlChoice gl = GlChoice::CoreThenEs;
 };
 
 // Plays until the window is closed or the game quits; 0 then. Throws GlError when

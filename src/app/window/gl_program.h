@@ -1,5 +1,7 @@
 #pragma once
 // A linked GLSL program; compile and link errors throw GlError with the driver's log.
+// Sources leave out the #version line: the program puts the current context's
+// header (gl_flavour.h) before them, so one source serves core and ES alike.
 #include <epoxy/gl.h>
 
 namespace window {

@@ -3,45 +3,95 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <vector>
+
 namespace window {
 
 namespace {
 
 std::string sdl_error(const std::string& what) { return what + ": " + SDL_GetError(); }
 
-}  // namespace
+std::vector<GlFlavour> flavours_to_try(GlChoice choice) {
+    switch (choice) {
+        case GlChoice::CoreOnly:
+            return {GlFlavour::Core};
+        case GlChoice::EsOnly:
+            return {GlFlavour::Es};
+        case GlChoice::CoreThenEs:
+            break;
+    }
+    return {GlFlavour::Core, GlFlavour::Es};
+}
 
-GlWindow::GlWindow(const std::string& title, int width, int height, Visibility visibility, VideoDriver driver) {
-    if (driver == VideoDriver::Offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw GlError(sdl_error("cannot start the video system"));
+void ask_for(GlFlavour flavour) {
+    SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, flavour == GlFlavour::Core ? 3 : 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        flavour == GlFlavour::Core ? SDL_GL_CONTEXT_PROFILE_CORE : SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+
+}  // namespace
+
+GlWindow::GlWindow(const std::string& title, int width, int height, Visibility visibility, VideoDriver driver,
+                   GlChoice choice) {
+    if (driver == VideoDriver::Offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw GlError(sdl_error("cannot start the video system"));
+    std::string refusals;
+    for (const GlFlavour flavour : flavours_to_try(choice)) {
+        std::string refusal;
+        if (open(title, width, height, visibility, flavour, refusal)) {
+            flavour_ = flavour;
+            fallback_reason_ = refusals;
+            break;
+        }
+        refusals += (refusals.empty() ? "" : "; ") + refusal;
+    }
+    if (!window_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw GlError(refusals);
+    }
+    // A desktop driver names the version alone ("4.5 (Core Profile) Mesa"); ES drivers say "OpenGL ES".
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    version_ = version ? version : "an unnamed version";
+    if (version_.rfind("OpenGL", 0) != 0) version_ = "OpenGL " + version_;
+    // Swap with the display's refresh; a driver without it swaps at once.
+    if (visibility == Visibility::Shown && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+}
+
+bool GlWindow::open(const std::string& title, int width, int height, Visibility visibility, GlFlavour flavour,
+                    std::string& refusal) {
+    ask_for(flavour);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= visibility == Visibility::Shown ? SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
-        const std::string message = sdl_error("cannot open a window");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw GlError(message);
+        refusal = sdl_error("cannot open a window for " + std::string(flavour_name(flavour)));
+        return false;
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        const std::string message = sdl_error("cannot make an OpenGL 3.3 context");
+        refusal = sdl_error("cannot make an " + std::string(flavour_name(flavour)) + " context");
         SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw GlError(message);
+        window_ = nullptr;
+        return false;
     }
-    // Swap with the display's refresh; a driver without it swaps at once.
-    if (visibility == Visibility::Shown && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    return true;
 }
 
 GlWindow::~GlWindow() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string GlWindow::describe() const {
+    std::string line = "drawing with " + version_;
+    if (!fallback_reason_.empty()) line += " (" + fallback_reason_ + ")";
+    return line;
 }
 
 void GlWindow::drawable_size(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }

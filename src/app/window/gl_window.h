@@ -1,8 +1,10 @@
 #pragma once
-// An SDL window with an OpenGL 3.3 core context: shown for play, hidden for
-// screenshots (where SDL's offscreen driver needs no display at all).
+// An SDL window with an OpenGL 3.3 core or ES 3.0 context: shown for play, hidden
+// for screenshots (where SDL's offscreen driver needs no display at all).
 #include <stdexcept>
 #include <string>
+
+#include "app/window/gl_flavour.h"
 
 struct SDL_Window;
 
@@ -19,13 +21,22 @@ enum class VideoDriver { Default, Offscreen };
 
 class GlWindow {
 public:
-    // Throws GlError when SDL or the GL context cannot be set up.
-    GlWindow(const std::string& title, int width, int height, Visibility visibility, VideoDriver driver);
+    // Throws GlError when SDL or no context of the choice can be set up.
+    GlWindow(const std::string& title, int width, int height, Visibility visibility, VideoDriver driver,
+             GlChoice choice);
     ~GlWindow();
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
 
     SDL_Window* sdl() const { return window_; }
+    GlFlavour flavour() const { return flavour_; }
+    // What the driver gave, as it names it ("OpenGL ES 3.2 Mesa 22.3.6").
+    const std::string& version() const { return version_; }
+    // Why core was not had when this window fell back to ES; empty otherwise.
+    const std::string& fallback_reason() const { return fallback_reason_; }
+    // One line for the log: what the game draws with, and why when it fell back.
+    std::string describe() const;
+
     // The drawable size in pixels (a high-density screen may differ from the window size).
     void drawable_size(int& width, int& height) const;
     // Makes this window's context the one GL calls go to (a process may hold several).
@@ -34,8 +45,15 @@ public:
     void toggle_fullscreen();
 
 private:
+    // Opens the window with a context of `flavour`; on failure leaves none and says why.
+    bool open(const std::string& title, int width, int height, Visibility visibility, GlFlavour flavour,
+              std::string& refusal);
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    GlFlavour flavour_ = GlFlavour::Core;
+    std::string version_;
+    std::string fallback_reason_;
 };
 
 }  // namespace window

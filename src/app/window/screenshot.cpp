@@ -64,20 +64,20 @@ VideoDriver driver_for_pictures() {
 
 }  // namespace
 
-OffscreenRenderer::OffscreenRenderer()
-    : window_(
-          std::make_unique<GlWindow>("boulevard", kShotWidth, kShotHeight, Visibility::Hidden, driver_for_pictures())),
+OffscreenRenderer::OffscreenRenderer(GlChoice choice)
+    : window_(std::make_unique<GlWindow>("boulevard", kShotWidth, kShotHeight, Visibility::Hidden,
+                                         driver_for_pictures(), choice)),
       drawer_(std::make_unique<FrameDrawer>()) {
     glGenRenderbuffers(1, &colour_);
     glBindRenderbuffer(GL_RENDERBUFFER, colour_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kShotWidth, kShotHeight);
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kShotWidth, kShotHeight);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kShotWidth, kShotHeight);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw GlError("cannot draw off screen: the framebuffer is incomplete");
 }
@@ -90,6 +90,11 @@ OffscreenRenderer::~OffscreenRenderer() {
     glDeleteRenderbuffers(1, &colour_);
 }
 
+void OffscreenRenderer::make_current() {
+    window_->make_current();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
+
 Picture OffscreenRenderer::draw(engine::World& world, const admediation::Simulation& ads) {
     draw_only(world, ads);
     return read_framebuffer(kShotWidth, kShotHeight);
@@ -98,8 +103,7 @@ Picture OffscreenRenderer::draw(engine::World& world, const admediation::Simulat
 void OffscreenRenderer::draw_only(engine::World& world, const admediation::Simulation& ads) {
     // The runner plays no real time while an advert covers the game: its countdown stays full.
     overlay_.update(ads, 0.0);
-    window_->make_current();
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    make_current();
     drawer_->draw(world, ads, overlay_, PointerLook{}, kShotWidth, kShotHeight);
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/window/advert_layer.h"
 #include "app/window/draw_list.h"
+#include "app/window/gl_flavour.h"
 
 namespace window {
 
@@ -38,8 +39,8 @@ Picture load_png(const std::filesystem::path& file);
 
 class OffscreenRenderer {
 public:
-    // Throws GlError when no GL context can be made.
-    OffscreenRenderer();
+    // Throws GlError when no GL context of the choice can be made.
+    explicit OffscreenRenderer(GlChoice choice);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
@@ -47,6 +48,9 @@ public:
     Picture draw(engine::World& world, const admediation::Simulation& ads);
     // Draws the frame without reading it back (the GL driver may still be at work).
     void draw_only(engine::World& world, const admediation::Simulation& ads);
+    const GlWindow& window() const { return *window_; }
+    // Points GL calls at this renderer's context and its framebuffer.
+    void make_current();
 
 private:
     std::unique_ptr<GlWindow> window_;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <numbers>
 
+#include "app/window/alsa_messages.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/world.h"
 #include "platform/vehiclekit/vehicle_controller.h"
@@ -84,6 +85,7 @@ float engine_hz(const vehiclekit::VehicleController& vehicle) {
 Sound::Sound() {
     for (auto& hz : engine_hz_) hz.store(0.0f);
     engine_phase_.fill(0.0);
+    silence_alsa_messages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         problem_ = std::string("no sound: ") + SDL_GetError();
         return;

@@ -8,8 +8,7 @@ namespace window {
 
 namespace {
 
-const char* const kVertexShader = R"(#version 330 core
-layout(location = 0) in vec2 a_position;
+const char* const kVertexShader = R"(layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_colour;
 layout(location = 3) in vec2 a_local;
@@ -31,8 +30,7 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(#version 330 core
-in vec2 v_uv;
+const char* const kFragmentShader = R"(in vec2 v_uv;
 in vec4 v_colour;
 in vec2 v_local;
 flat in vec2 v_half_size;

@@ -36,12 +36,15 @@ protected:
 
 TEST_F(RewardedAdvert, CoversTheGameWithCountdownAndCloseButton) {
     ASSERT_TRUE(game.session().ads().covered());
-    const window::Picture shot = game.shot();
-    // Dark all over, a card in the middle with the yellow countdown dial, and the close button.
-    EXPECT_GT(share(shot, 0, 0, 200, 720, Rgb{8, 8, 15}, 12), 0.95);
-    EXPECT_GT(share(shot, 590, 300, 100, 100, rgb(0.98f, 0.75f, 0.1f)), 0.5);
-    EXPECT_GT(share(shot, 1195, 40, 40, 40, rgb(0.92f, 0.92f, 0.95f)), 0.5);
-    EXPECT_GT(share(shot, 260, 170, 760, 70, Rgb{255, 255, 255}), 0.05);  // the title
+    for (const window::GlFlavour flavour : {window::GlFlavour::Core, window::GlFlavour::Es}) {
+        SCOPED_TRACE(window::flavour_name(flavour));
+        const window::Picture shot = game.shot(flavour);
+        // Dark all over, a card in the middle with the yellow countdown dial, and the close button.
+        EXPECT_GT(share(shot, 0, 0, 200, 720, Rgb{8, 8, 15}, 12), 0.95);
+        EXPECT_GT(share(shot, 590, 300, 100, 100, rgb(0.98f, 0.75f, 0.1f)), 0.5);
+        EXPECT_GT(share(shot, 1195, 40, 40, 40, rgb(0.92f, 0.92f, 0.95f)), 0.5);
+        EXPECT_GT(share(shot, 260, 170, 760, 70, Rgb{255, 255, 255}), 0.05);  // the title
+    }
 }
 
 TEST_F(RewardedAdvert, ClosedEarlyPaysNothing) {

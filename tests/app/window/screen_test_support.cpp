@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -25,17 +26,19 @@ app::SessionOptions options() {
     return o;
 }
 
-// One GL context for the whole test binary: making one costs more than a picture.
-// It lives until the process ends, so the GL driver is never unloaded under the
-// leak checker (which cannot name the frames of an unloaded library).
-window::OffscreenRenderer& renderer() {
-    static window::OffscreenRenderer* const shared = new window::OffscreenRenderer;
-    return *shared;
+// One GL context of each flavour for the whole test binary: making one costs more
+// than a picture. They live until the process ends, so the GL driver is never
+// unloaded under the leak checker (which cannot name the frames of an unloaded library).
+window::OffscreenRenderer& renderer(window::GlFlavour flavour) {
+    static window::OffscreenRenderer* const core = new window::OffscreenRenderer(window::GlChoice::CoreOnly);
+    if (flavour == window::GlFlavour::Core) return *core;
+    static window::OffscreenRenderer* const es = new window::OffscreenRenderer(window::GlChoice::EsOnly);
+    return *es;
 }
 
 }  // namespace
 
-ScreenGame::ScreenGame() : session_(options()) { session_.start(); }
+ScreenGame::ScreenGame(window::GlFlavour flavour) : flavour_(flavour), session_(options()) { session_.start(); }
 
 void ScreenGame::frames(int n) {
     for (int i = 0; i < n; ++i) world().run_frame();
@@ -46,7 +49,7 @@ void ScreenGame::until_scene(const std::string& scene, int limit) {
     ASSERT_EQ(world().active_scene().name(), scene);
 }
 
-window::Picture ScreenGame::shot() { return renderer().draw(world(), session_.ads()); }
+window::Picture ScreenGame::shot(window::GlFlavour flavour) { return renderer(flavour).draw(world(), session_.ads()); }
 
 void ScreenGame::click(const std::string& path) {
     const Box b = place_of(world(), path);
@@ -54,6 +57,21 @@ void ScreenGame::click(const std::string& path) {
     world().input().press_pointer(centre / glm::vec2(1280.0f, 720.0f));
     world().input().release_pointer();
     frames(1);
+}
+
+void use_gl(window::GlFlavour flavour) { renderer(flavour).make_current(); }
+
+PixelDifference compare(const window::Picture& a, const window::Picture& b, int tolerance) {
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_EQ(a.height, b.height);
+    PixelDifference d;
+    for (std::size_t i = 0; i + 3 < std::min(a.rgba.size(), b.rgba.size()); i += 4) {
+        int pixel = 0;
+        for (std::size_t c = 0; c < 3; ++c) pixel = std::max(pixel, std::abs(a.rgba[i + c] - b.rgba[i + c]));
+        d.largest = std::max(d.largest, pixel);
+        d.beyond += pixel > tolerance ? 1 : 0;
+    }
+    return d;
 }
 
 glm::ivec2 on_screen(engine::World& world, glm::vec3 position) {

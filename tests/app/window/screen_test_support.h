@@ -9,21 +9,24 @@
 
 namespace window_test {
 
-// A game on the shipped assets, started at the splash as on a phone.
+// A game on the shipped assets, started at the splash as on a phone, drawn with
+// `flavour` of OpenGL.
 class ScreenGame {
 public:
-    ScreenGame();
+    explicit ScreenGame(window::GlFlavour flavour = window::GlFlavour::Core);
     app::Session& session() { return session_; }
     engine::World& world() { return session_.world(); }
     void frames(int n);
     // Runs frames until the active scene is `scene`; fails the test after `limit` frames.
     void until_scene(const std::string& scene, int limit = 600);
     // The current frame at 1280x720.
-    window::Picture shot();
+    window::Picture shot() { return shot(flavour_); }
+    window::Picture shot(window::GlFlavour flavour);
     // A player's press on the UI object at `path`, through the frame's input; then a frame.
     void click(const std::string& path);
 
 private:
+    window::GlFlavour flavour_;
     app::Session session_;
 };
 
@@ -42,6 +45,16 @@ double share(const window::Picture& picture, const Box& box, Rgb colour, int tol
 bool near(window::Picture::Rgb pixel, Rgb expected, int tolerance = 24);
 // The share (0..1) of the pixels in the rectangle that are near `colour`.
 double share(const window::Picture& picture, int x, int y, int width, int height, Rgb colour, int tolerance = 40);
+// Makes the test binary's shared context of `flavour` current, for tests of GL code itself.
+void use_gl(window::GlFlavour flavour);
+
+// How two pictures of the same size differ: the largest difference of any channel,
+// and how many pixels differ by more than `tolerance` on some channel.
+struct PixelDifference {
+    int largest = 0;
+    long beyond = 0;
+};
+PixelDifference compare(const window::Picture& a, const window::Picture& b, int tolerance);
 // Where a world position shows in a 1280x720 shot.
 glm::ivec2 on_screen(engine::World& world, glm::vec3 position);
 // The share of the box's pixels whose red stands out from green and blue by `margin`.

@@ -17,8 +17,11 @@ const Rgb kButton = rgb(0.95f, 0.7f, 0.1f);
 const Rgb kButtonText = rgb(0.08f, 0.08f, 0.1f);
 const Rgb kWhite{255, 255, 255};
 
-TEST(Screens, MainMenu) {
-    ScreenGame game;
+// Each screen is drawn, and must show the same, on both OpenGLs.
+class Screens : public testing::TestWithParam<window::GlFlavour> {};
+
+TEST_P(Screens, MainMenu) {
+    ScreenGame game(GetParam());
     game.until_scene(std::string(scenes::garage));
     game.frames(2);
     const window::Picture shot = game.shot();
@@ -45,8 +48,8 @@ TEST(Screens, MainMenu) {
 
 // The second vehicle of the carousel is locked: the lock panel with its price shows
 // over the vehicle itself.
-TEST(Screens, GarageWithALockedVehicleAndItsPrice) {
-    ScreenGame game;
+TEST_P(Screens, GarageWithALockedVehicleAndItsPrice) {
+    ScreenGame game(GetParam());
     game.until_scene(std::string(scenes::garage));
     game.frames(2);
     game.click("Canvas/MainMenu/Play");
@@ -71,8 +74,8 @@ TEST(Screens, GarageWithALockedVehicleAndItsPrice) {
 }
 
 // Red paint bought earlier for the first vehicle: its swatch paints the body at once.
-TEST(Screens, PaintShowsOnTheVehicleAtOnce) {
-    ScreenGame game;
+TEST_P(Screens, PaintShowsOnTheVehicleAtOnce) {
+    ScreenGame game(GetParam());
     game.session().prefs().set_int("red11", 1);
     game.until_scene(std::string(scenes::garage));
     game.frames(2);
@@ -91,8 +94,8 @@ TEST(Screens, PaintShowsOnTheVehicleAtOnce) {
 
 // The level a few seconds in: the player's vehicle from behind, and the HUD with the
 // pause button, the speedometer and the life bar, drawn as full as the life left.
-TEST(Screens, GameplayWithTheHudAndTheLifeBar) {
-    ScreenGame game;
+TEST_P(Screens, GameplayWithTheHudAndTheLifeBar) {
+    ScreenGame game(GetParam());
     game.world().load_scene(std::string(scenes::gameplay));
     game.frames(20 * 60);
     const window::Picture shot = game.shot();
@@ -124,8 +127,8 @@ TEST(Screens, GameplayWithTheHudAndTheLifeBar) {
 
 // The splash's title reads over its loading panel from the first frame, and the panel's
 // spinner turns while the bar waits.
-TEST(Screens, SplashTitleOverTheLoadingPanelAndATurningSpinner) {
-    ScreenGame game;
+TEST_P(Screens, SplashTitleOverTheLoadingPanelAndATurningSpinner) {
+    ScreenGame game(GetParam());
     game.frames(1);
     engine::World& world = game.world();
     ASSERT_TRUE(world.active_scene().find("Canvas/Loading")->active_in_hierarchy());
@@ -146,8 +149,8 @@ TEST(Screens, SplashTitleOverTheLoadingPanelAndATurningSpinner) {
 }
 
 // With the banner up, the life bar and the garage's title are drawn whole.
-TEST(Screens, BannerLeavesTheLifeBarAndTheGarageTitleInSight) {
-    ScreenGame game;
+TEST_P(Screens, BannerLeavesTheLifeBarAndTheGarageTitleInSight) {
+    ScreenGame game(GetParam());
     game.session().ads().set_fill(admediation::Channel::Banner, admediation::Fill::On);
     game.until_scene(std::string(scenes::garage));
     game.frames(2);
@@ -164,8 +167,8 @@ TEST(Screens, BannerLeavesTheLifeBarAndTheGarageTitleInSight) {
 
 // The drive's first seconds: the arrow, the distance and the count under the banner, the
 // first check-point's green gate up the road, and a green flash once it is passed.
-TEST(Screens, TheWayToTheNextCheckpointAndTheFlashWhenItIsPassed) {
-    ScreenGame game;
+TEST_P(Screens, TheWayToTheNextCheckpointAndTheFlashWhenItIsPassed) {
+    ScreenGame game(GetParam());
     engine::World& world = game.world();
     world.load_scene(std::string(scenes::gameplay));
     game.frames(30);
@@ -200,8 +203,8 @@ TEST(Screens, TheWayToTheNextCheckpointAndTheFlashWhenItIsPassed) {
 }
 
 // Each vehicle of the carousel stands whole in the view, between the title and its name.
-TEST(Screens, TheGarageFramesEachVehicleByItsSize) {
-    ScreenGame game;
+TEST_P(Screens, TheGarageFramesEachVehicleByItsSize) {
+    ScreenGame game(GetParam());
     game.until_scene(std::string(scenes::garage));
     game.frames(2);
     game.click("Canvas/MainMenu/Play");
@@ -227,6 +230,8 @@ TEST(Screens, TheGarageFramesEachVehicleByItsSize) {
         game.click("Canvas/CarSelection/Next");
     }
 }
+INSTANTIATE_TEST_SUITE_P(Gl, Screens, testing::Values(window::GlFlavour::Core, window::GlFlavour::Es),
+                         [](const auto& info) { return info.param == window::GlFlavour::Core ? "Core" : "Es"; });
 
 }  // namespace
 }  // namespace window_test
