@@ -35,7 +35,7 @@ namespace {
 void* bullet_allocate(std::size_t size) { return ::operator new(size); }
 void bullet_free(void* memory) { ::operator delete(memory); }
 
-constexpr int kFreeDrivingFrames = 40 * 60;  // within the first mission's check-points
+constexpr int kFreeDrivingFrames = 30 * 60;  // from the first mission's first check-point to its sixth
 constexpr int kSettleFrames = 120;
 constexpr float kBehindMetres = 8.0f;
 constexpr int kJammedFrames = 1200;
