@@ -218,7 +218,7 @@ void Player::run() {
 
 }  // namespace
 
-int play_in_window(const WindowOptions& options, std::ostream& out, std::ostream&) {
+int play_in_window(const WindowOptions& options, std::ostream& out, std::ostream& err) {
     std::optional<Autoplay> autoplay;
     if (options.autoplay) autoplay = Autoplay::load(*options.autoplay);
     app::SessionOptions session_options;
@@ -237,6 +237,7 @@ int play_in_window(const WindowOptions& options, std::ostream& out, std::ostream
     session.start();
     player.run();
     session.world().checkpoint();
+    if (!session.save_before_exit(err)) return 1;
     out << "boulevard play: progress saved to " << session_options.prefs_file->string() << '\n';
     return 0;
 }

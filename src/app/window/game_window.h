@@ -17,8 +17,9 @@ struct WindowOptions {
     GlChoice gl = GlChoice::CoreThenEs;
 };
 
-// Plays until the window is closed or the game quits; 0 then. Throws GlError when
-// no window can be opened, before anything is played.
+// Plays until the window is closed or the game quits; 0 then, or 1 (after naming the keys
+// on ERR) when the progress could not be saved. Throws GlError when no window can be
+// opened, before anything is played.
 int play_in_window(const WindowOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace window
