@@ -4,9 +4,9 @@
 
 #include "ads/ad_log.h"
 #include "ads/rewards.h"
+#include "platform/engine/saved_progress.h"
 #include "platform/engine/type_builder.h"
 #include "platform/engine/world.h"
-#include "platform/prefs/pref_store.h"
 #include "progress/keys.h"
 
 engine::Slot<CustomADS> CustomADS::instance;
@@ -249,7 +249,7 @@ void CustomADS::rewardedload(std::string rewardlevel) {
 void CustomADS::OnAdReceivedRewardEvent() {
     guarded_block([&] {
         if (const auto cash = rewards::cash_for(value)) {
-            prefs::PrefStore& store = world().prefs();
+            engine::SavedProgress& store = world().prefs();
             store.set_int(progress::keys::scoretext,
                           rewards::add_cash(store.get_int(progress::keys::scoretext, 0), *cash));
         }

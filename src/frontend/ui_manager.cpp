@@ -4,11 +4,11 @@
 
 #include "ads/custom_ads.h"
 #include "ads/rewards.h"
+#include "frontend/shown_vehicle.h"
 #include "frontend/store_links.h"
-#include "garage/car_selection_example.h"
+#include "platform/engine/saved_progress.h"
 #include "platform/engine/type_builder.h"
 #include "platform/engine/world.h"
-#include "platform/prefs/pref_store.h"
 #include "progress/keys.h"
 
 engine::Slot<UiManager> UiManager::instance;
@@ -25,15 +25,15 @@ enum class Show { OnlyShownVehicle, None };
 
 // Sets the five panels of a vehicle array when a vehicle 0 to 4 is on show; a later vehicle
 // has no panels, and nothing changes.
-void switch_panels(engine::List<engine::Ref<engine::GameObject>>& panels, Show show) {
-    const std::int32_t shown = CarSelectionExample::instance->selectedIndex;
+void switch_panels(engine::World& world, engine::List<engine::Ref<engine::GameObject>>& panels, Show show) {
+    const std::int32_t shown = world.service<ShownVehicle>().index();
     if (shown < 0 || shown >= kCustomisedVehicles) return;
     for (int vehicle = 0; vehicle < kCustomisedVehicles; ++vehicle)
         panels[vehicle]->set_active(show == Show::OnlyShownVehicle && vehicle == shown);
 }
 
 // The main menu's first run: "AllCarsUnlock" marks it done.
-void seed_first_run(prefs::PrefStore& store) {
+void seed_first_run(engine::SavedProgress& store) {
     namespace keys = progress::keys;
     if (store.has_key(keys::AllCarsUnlock)) return;
     store.set_int(keys::AllCarsUnlock, 0);
@@ -98,7 +98,7 @@ void UiManager::describe(engine::TypeBuilder<UiManager>& type) {
 
 void UiManager::on_create() {
     instance = this;
-    prefs::PrefStore& store = world().prefs();
+    engine::SavedProgress& store = world().prefs();
     if (store.get_float(progress::keys::musicvolume) != 0.0f) {
         musicoff->Play();
     } else {
@@ -232,13 +232,13 @@ void UiManager::CarsUnlock() {
     Unlockallcarsbuttons->set_active(false);
 }
 
-void UiManager::CompleteCustomization() { switch_panels(CompleteCustomizationpanel, Show::OnlyShownVehicle); }
+void UiManager::CompleteCustomization() { switch_panels(world(), CompleteCustomizationpanel, Show::OnlyShownVehicle); }
 
-void UiManager::OpenColorPanelComplete() { switch_panels(OpenColorsPanel, Show::OnlyShownVehicle); }
+void UiManager::OpenColorPanelComplete() { switch_panels(world(), OpenColorsPanel, Show::OnlyShownVehicle); }
 
-void UiManager::ColortoGarage() { switch_panels(Colorspaneloff, Show::None); }
+void UiManager::ColortoGarage() { switch_panels(world(), Colorspaneloff, Show::None); }
 
-void UiManager::completecustooff() { switch_panels(CompleteCustomizationpanel, Show::None); }
+void UiManager::completecustooff() { switch_panels(world(), CompleteCustomizationpanel, Show::None); }
 
 engine::Routine UiManager::showcurrentScore() {
     co_await engine::wait_seconds(kScoreRefreshDelay);

@@ -1,8 +1,8 @@
 #include "frontend/volume_setting.h"
 
+#include "platform/engine/saved_progress.h"
 #include "platform/engine/type_builder.h"
 #include "platform/engine/world.h"
-#include "platform/prefs/pref_store.h"
 #include "progress/keys.h"
 
 namespace {
@@ -20,7 +20,7 @@ void VolumeSetting::describe_setting(engine::TypeBuilder<T>& type) {
 }
 
 void VolumeSetting::on_start() {
-    prefs::PrefStore& store = world().prefs();
+    engine::SavedProgress& store = world().prefs();
     if (!store.has_key(key_)) store.set_float(key_, kSeededVolume);
     load();
     audioSrc = game_object().get_component<engine::AudioSource>();

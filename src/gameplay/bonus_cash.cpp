@@ -5,9 +5,9 @@
 #include "ads/rewards.h"
 #include "gameplay/player_tag.h"
 #include "platform/engine/component_lookup.h"
+#include "platform/engine/saved_progress.h"
 #include "platform/engine/type_builder.h"
 #include "platform/engine/world.h"
-#include "platform/prefs/pref_store.h"
 #include "platform/vehiclekit/vehicle_kit.h"
 #include "progress/keys.h"
 
@@ -56,7 +56,7 @@ void CollisionDetecttwo::Incre() {
 // Adds to the balance as stored now, not to the running copy: cash credited
 // meanwhile (a rewarded advert) stays.
 void CollisionDetecttwo::textcount() {
-    prefs::PrefStore& store = world().prefs();
+    engine::SavedProgress& store = world().prefs();
     imagedollar->set_active(true);
     score = store.get_int(progress::keys::scoretext, score);
     bonusPoints->text = std::to_string(score);

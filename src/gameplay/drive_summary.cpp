@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "gameplay/hud_text.h"
+#include "platform/engine/saved_progress.h"
 #include "platform/engine/type_builder.h"
 #include "platform/engine/world.h"
-#include "platform/prefs/pref_store.h"
 #include "progress/keys.h"
 
 void DriveSummary::describe(engine::TypeBuilder<DriveSummary>& type) {

@@ -2,9 +2,9 @@
 
 #include "ads/custom_ads.h"
 #include "frontend/scene_names.h"
+#include "platform/engine/saved_progress.h"
 #include "platform/engine/type_builder.h"
 #include "platform/engine/world.h"
-#include "platform/prefs/pref_store.h"
 #include "progress/keys.h"
 
 engine::Slot<GamePLayUI> GamePLayUI::instance;
@@ -29,7 +29,7 @@ void GamePLayUI::describe(engine::TypeBuilder<GamePLayUI>& type) {
 void GamePLayUI::on_create() {
     namespace keys = progress::keys;
     instance = this;
-    const prefs::PrefStore& store = world().prefs();
+    const engine::SavedProgress& store = world().prefs();
     if (store.get_float(keys::soundvolume) != 0.0f)
         soundbtn->Play();
     else

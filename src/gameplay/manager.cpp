@@ -1,9 +1,9 @@
 #include "gameplay/manager.h"
 
 #include "platform/engine/component_lookup.h"
+#include "platform/engine/saved_progress.h"
 #include "platform/engine/type_builder.h"
 #include "platform/engine/world.h"
-#include "platform/prefs/pref_store.h"
 #include "platform/vehiclekit/vehicle_controller.h"
 #include "progress/keys.h"
 

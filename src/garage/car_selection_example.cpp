@@ -7,10 +7,11 @@
 #include "ads/custom_ads.h"
 #include "ads/rewards.h"
 #include "frontend/scene_names.h"
+#include "frontend/shown_vehicle.h"
 #include "frontend/ui_manager.h"
+#include "platform/engine/saved_progress.h"
 #include "platform/engine/type_builder.h"
 #include "platform/engine/world.h"
-#include "platform/prefs/pref_store.h"
 #include "platform/vehiclekit/vehicle_kit.h"
 #include "progress/keys.h"
 
@@ -81,7 +82,7 @@ std::optional<std::string_view> rewarded_unlock_text(std::int32_t vehicle) {
 }
 
 // The garage's first run: "Car4" marks it done.
-void seed_first_run(prefs::PrefStore& store) {
+void seed_first_run(engine::SavedProgress& store) {
     if (store.has_key(progress::car_key(progress::garage_seeded_vehicle_count - 1))) return;
     store.set_int(progress::car_key(0), 1);
     for (int vehicle = 1; vehicle < progress::garage_seeded_vehicle_count; ++vehicle)
@@ -185,6 +186,8 @@ void CarSelectionExample::describe(engine::TypeBuilder<CarSelectionExample>& typ
 
 void CarSelectionExample::on_create() {
     instance = this;
+    // Read through the slot each time, as the menu's panels read the carousel in its slot.
+    world().service<ShownVehicle>().read_from([] { return CarSelectionExample::instance->selectedIndex; });
     seed_first_run(world().prefs());
 }
 
@@ -199,7 +202,7 @@ void CarSelectionExample::on_start() {
 
 // Read with 1 for an absent key, unlike every other reader of these keys.
 void CarSelectionExample::take_paint_flags() {
-    const prefs::PrefStore& store = world().prefs();
+    const engine::SavedProgress& store = world().prefs();
     for (const PaintGoods* goods : kKeyedPaints)
         for (int vehicle = 0; vehicle < progress::painted_vehicle_count; ++vehicle)
             *goods->flags[static_cast<std::size_t>(vehicle)] =
@@ -333,7 +336,7 @@ void CarSelectionExample::YesBuyCar() {
     // Everything the purchase touches is looked up before the first write, so a scene
     // fault cannot take the cash and leave the vehicle locked.
     const std::int32_t price = prices[selectedIndex];
-    prefs::PrefStore& store = world().prefs();
+    engine::SavedProgress& store = world().prefs();
     const std::int32_t balance = store.get_int(progress::keys::scoretext);
     if (balance < price) {
         buypanel->set_active(false);
@@ -365,7 +368,7 @@ void CarSelectionExample::unlockRwdCar() {
 
 // Unlocks the colour for the vehicle on show only and charges its price once.
 void CarSelectionExample::confirm_paint(const PaintGoods& goods) {
-    prefs::PrefStore& store = world().prefs();
+    engine::SavedProgress& store = world().prefs();
     const std::int32_t balance = store.get_int(progress::keys::scoretext);
     if (balance < goods.price) {
         (this->*goods.panel)->set_active(false);
@@ -404,7 +407,7 @@ void CarSelectionExample::BlackColor() { BlackBuyPanel->set_active(true); }
 void CarSelectionExample::BlackNo() { BlackBuyPanel->set_active(false); }
 
 void CarSelectionExample::BlackYes() {
-    prefs::PrefStore& store = world().prefs();
+    engine::SavedProgress& store = world().prefs();
     const std::int32_t balance = store.get_int(progress::keys::scoretext);
     if (balance < kBlackPrice) {
         BlackBuyPanel->set_active(false);
@@ -428,7 +431,7 @@ void CarSelectionExample::BlackYes() {
 // Unlocks the buttons of the vehicle on show; the other vehicles' wait until the carousel
 // reaches them. Nothing is locked again.
 void CarSelectionExample::CheckUnlockedColors() {
-    const prefs::PrefStore& store = world().prefs();
+    const engine::SavedProgress& store = world().prefs();
     if (has_paint_keys(selectedIndex)) {
         for (const PaintGoods* goods : kKeyedPaints) {
             if (store.get_int(progress::paint_key(goods->paint, selectedIndex)) != 1) continue;

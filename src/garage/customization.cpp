@@ -2,9 +2,9 @@
 
 #include "garage/paint.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/saved_progress.h"
 #include "platform/engine/type_builder.h"
 #include "platform/engine/world.h"
-#include "platform/prefs/pref_store.h"
 
 engine::Slot<Customization> Customization::instance;
 
@@ -24,7 +24,7 @@ void Customization::describe(engine::TypeBuilder<Customization>& type) {
 
 void Customization::on_enable() {
     instance = this;
-    prefs::PrefStore& store = world().prefs();
+    engine::SavedProgress& store = world().prefs();
     if (!store.has_key(MyCarColor)) {
         store.set_int(progress::keys::Color, garage::kWhite);
         store.set_string(MyCarColor, garage::paint_text(CarId, store.get_int(progress::keys::Color)));
@@ -35,7 +35,7 @@ void Customization::on_enable() {
 
 // A colour bought for any vehicle may be put on every vehicle; white and black need nothing.
 void Customization::paint(std::int32_t code) {
-    prefs::PrefStore& store = world().prefs();
+    engine::SavedProgress& store = world().prefs();
     if (const std::optional<progress::Paint> gate = garage::gating_paint(code)) {
         bool bought = false;
         for (int vehicle = 0; vehicle < progress::painted_vehicle_count && !bought; ++vehicle)

@@ -8,9 +8,9 @@
 #include "frontend/ui_manager.h"
 #include "gameplay/game_play_ui.h"
 #include "garage/car_selection_example.h"
+#include "platform/engine/saved_progress.h"
 #include "platform/engine/type_builder.h"
 #include "platform/engine/world.h"
-#include "platform/prefs/pref_store.h"
 #include "progress/keys.h"
 
 namespace {
@@ -57,7 +57,7 @@ void CharacterSelection::describe(engine::TypeBuilder<CharacterSelection>& type)
 
 // The character carousel's first run: "Character4" marks it done.
 void CharacterSelection::on_create() {
-    prefs::PrefStore& store = world().prefs();
+    engine::SavedProgress& store = world().prefs();
     if (store.has_key(progress::character_key(progress::seeded_character_count - 1))) return;
     store.set_int(progress::character_key(0), 1);
     for (int character = 1; character < progress::seeded_character_count; ++character)
@@ -122,7 +122,7 @@ void CharacterSelection::YesBuyCHaracter() {
     static_cast<void>(*characters[selectedCharacter]);
     const std::string unlock_key = progress::character_key(selectedCharacter);
 
-    prefs::PrefStore& store = world().prefs();
+    engine::SavedProgress& store = world().prefs();
     const std::int32_t balance = store.get_int(progress::keys::scoretext);
     if (balance < price) {
         engine::GameObject& short_of_cash = *CarSelectionExample::instance->notenoughcash;

@@ -168,13 +168,13 @@ Action set_command(Args& a) {
     Action action;
     if (type == "int") {
         const auto v = static_cast<std::int32_t>(a.whole("the value", -2147483648L));
-        action = [key, v](Runner& r) { r.world().prefs().set_int(key, v); };
+        action = [key, v](Runner& r) { r.session().prefs().set_int(key, v); };
     } else if (type == "float") {
         const auto v = static_cast<float>(a.number("the value"));
-        action = [key, v](Runner& r) { r.world().prefs().set_float(key, v); };
+        action = [key, v](Runner& r) { r.session().prefs().set_float(key, v); };
     } else {
         const std::string v = a.text("the value");
-        action = [key, v](Runner& r) { r.world().prefs().set_string(key, v); };
+        action = [key, v](Runner& r) { r.session().prefs().set_string(key, v); };
     }
     a.end();
     return [action](Runner& r) {
@@ -206,7 +206,7 @@ Action show_command(Args& a) {
 Action dump_command(Args& a) {
     a.choice("what to dump", {"prefs"});
     a.end();
-    return [](Runner& r) { dump_prefs(r.world().prefs(), r.out()); };
+    return [](Runner& r) { dump_prefs(r.session().prefs(), r.out()); };
 }
 
 }  // namespace

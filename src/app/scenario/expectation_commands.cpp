@@ -36,8 +36,8 @@ Action expect_pref(Args& a) {
     if (type == "absent") {
         a.end();
         return [key](Runner& r) {
-            if (r.world().prefs().has_key(key))
-                throw Failure("expected pref " + key + " absent, found " + describe_pref(r.world().prefs(), key));
+            if (r.session().prefs().has_key(key))
+                throw Failure("expected pref " + key + " absent, found " + describe_pref(r.session().prefs(), key));
         };
     }
     std::function<bool(const prefs::Value&)> matches;
@@ -63,11 +63,11 @@ Action expect_pref(Args& a) {
     }
     a.end();
     return [key, matches, wanted](Runner& r) {
-        for (const auto& e : r.world().prefs().entries())
+        for (const auto& e : r.session().prefs().entries())
             if (e.key == key) {
                 if (!matches(e.value))
                     throw Failure("expected pref " + key + " " + wanted + ", found " +
-                                  describe_pref(r.world().prefs(), key));
+                                  describe_pref(r.session().prefs(), key));
                 return;
             }
         throw Failure("expected pref " + key + " " + wanted + ", found it absent");

@@ -34,14 +34,11 @@
 #include "platform/engine/log.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/saved_progress.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scoped_value.h"
 #include "platform/engine/time.h"
 #include "platform/engine/timed_calls.h"
-
-namespace prefs {
-class PrefStore;
-}
 
 namespace engine {
 
@@ -55,7 +52,7 @@ public:
 // What a world runs on; the three services outlive it.
 struct WorldSetup {
     AssetLibrary& assets;
-    prefs::PrefStore& prefs;
+    SavedProgress& prefs;
     Log& log;
     Settings settings = {};
     double fps = 60.0;
@@ -128,7 +125,7 @@ public:
 
     // --- services
     Log& log() { return log_; }
-    prefs::PrefStore& prefs() { return prefs_; }
+    SavedProgress& prefs() { return prefs_; }
     Input& input() { return input_; }
     Application& app() { return app_; }
     Physics& physics() { return physics_; }
@@ -206,7 +203,7 @@ private:
     void compact_updatable();
 
     AssetLibrary& assets_;
-    prefs::PrefStore& prefs_;
+    SavedProgress& prefs_;
     Log& log_;
     Application app_;
     Input input_;

@@ -14,6 +14,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/engine/saved_progress.h"
+
 namespace prefs {
 
 namespace detail {
@@ -39,7 +41,7 @@ struct Entry {
 
 // The player's saved progress: typed values by key, read from memory, written to disk in one
 // transaction per commit so a crash never leaves half a frame (or half a purchase) behind.
-class PrefStore {
+class PrefStore : public engine::SavedProgress {
 public:
     static std::unique_ptr<PrefStore> in_memory();
     // Creates the directories and the file when missing. A sound store is copied beside itself
@@ -53,17 +55,17 @@ public:
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
     // Writes not yet committed are dropped: only commit() reaches the disk.
-    ~PrefStore();
+    ~PrefStore() override;
 
-    bool has_key(std::string_view key) const;
+    bool has_key(std::string_view key) const override;
     // An absent key, or one written with another type, reads as the fallback.
-    int32_t get_int(std::string_view key, int32_t fallback = 0) const;
-    float get_float(std::string_view key, float fallback = 0.0f) const;
-    std::string get_string(std::string_view key, std::string_view fallback = {}) const;
+    int32_t get_int(std::string_view key, int32_t fallback = 0) const override;
+    float get_float(std::string_view key, float fallback = 0.0f) const override;
+    std::string get_string(std::string_view key, std::string_view fallback = {}) const override;
 
-    void set_int(std::string_view key, int32_t value);
-    void set_float(std::string_view key, float value);
-    void set_string(std::string_view key, std::string_view value);
+    void set_int(std::string_view key, int32_t value) override;
+    void set_float(std::string_view key, float value) override;
+    void set_string(std::string_view key, std::string_view value) override;
 
     // Writes everything set since the last commit in one transaction. On failure throws
     // StoreError and keeps those writes, so the next commit tries them again.
