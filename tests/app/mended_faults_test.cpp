@@ -93,7 +93,8 @@ struct Fault {
     const char* what;
     std::function<Outcome(const Folder&, const fs::path& assets)> act;
     int status;
-    const char* message;  // a regular expression that must match somewhere in the error output
+    const char* message;         // a regular expression that must match somewhere in the error output
+    const char* echo = nullptr;  // one that must match nowhere: what the root cause would drag along
 };
 
 void PrintTo(const Fault& f, std::ostream* out) { *out << f.what; }
@@ -232,7 +233,48 @@ const Fault kFaults[] = {
      R"(^boulevard: saved progress '.*other\.db': is a database of another program \(tables: scores\), not saved progress; not touching it\n$)"},
     {"a wait past the maximum",
      [](const Folder& f, const fs::path& a) { return run(a, f.write("w.scn", "wait 100000000000000000000\n")); }, 2,
-     R"(w\.scn:1: at most 86400 seconds in one wait, found 1e\+20)"},
+     R"(w\.scn:1: at most 86400 seconds in one wait, found 100000000000000000000\n)"},
+    {"a wait a hundredth of a second past the maximum",
+     [](const Folder& f, const fs::path& a) { return run(a, f.write("w.scn", "wait 86400.01\n")); }, 2,
+     R"(w\.scn:1: at most 86400 seconds in one wait, found 86400\.01\n)"},
+    {"a drive of a negative time, refused before any frame runs",
+     [](const Folder& f, const fs::path& a) {
+         return run(a, f.write("d.scn", "expect scene nowhere\ndrive GPmission -5\n"));
+     },
+     2, R"(d\.scn:2: a drive takes a time above 0, found -5\n)"},
+    {"a drive of no time",
+     [](const Folder& f, const fs::path& a) { return run(a, f.write("d.scn", "drive GPmission 0\n")); }, 2,
+     R"(d\.scn:1: a drive takes a time above 0, found 0\n)"},
+    {"a drive of the largest float",
+     [](const Folder& f, const fs::path& a) {
+         return run(a, f.write("d.scn", "drive GPmission 340000000000000000000000000000000000000\n"));
+     },
+     2, R"(d\.scn:1: at most 86400 seconds in one drive, found 340000000000000000000000000000000000000\n)"},
+    {"a refused vehicle prefab, met by check",
+     [](const Folder&, const fs::path& a) {
+         replace_in(a / "prefabs/vehicles/sedan.json", R"("mass": 1350)", R"("mass": 0.001)");
+         return check(a);
+     },
+     1,
+     R"(sedan\.json:/components/2: VehicleController: a vehicle's Rigidbody mass must be 100 to 50000 kg, found 0\.001\n)",
+     R"(has no|reference to no|binding to no)"},
+    {"a refused vehicle prefab, met by run",
+     [](const Folder& f, const fs::path& a) {
+         replace_in(a / "prefabs/vehicles/sedan.json", R"("power": 5200)", R"("power": 1e10)");
+         return run(a, f.write("start.scn", "load final\n"));
+     },
+     1, R"(sedan\.json:/components/2/fields/power: VehicleController: must be 0 to 100000 N, found 1e\+10)",
+     R"(has no|reference to no|binding to no)"},
+    {"a scene past the object limit",
+     [](const Folder&, const fs::path& a) {
+         fs::create_directories(a / "prefabs/chain");
+         fan_out(a, 30);
+         replace_in(a / "scenes/final.json", "\"objects\": [", "\"objects\": [{\"prefab\": \"chain/p0\"}, ");
+         return check(a);
+     },
+     1,
+     R"(final\.json:/objects/0/prefab: the scene would hold more than 100000 objects|prefab "chain/p0": .*more than 100000 objects)",
+     R"(has no|reference to no|binding to no)"},
     {"a frame count past the maximum",
      [](const Folder& f, const fs::path& a) { return run(a, f.write("f.scn", "frames 100000001\n")); }, 2,
      R"(f\.scn:1: at most 100000000 frames in one command, found 100000001)"},
@@ -277,6 +319,9 @@ TEST_P(MendedFault, IsRefusedWithAMessage) {
     const Outcome o = fault.act(folder, folder.copy_assets("assets"));
     EXPECT_EQ(o.status, fault.status);
     EXPECT_TRUE(std::regex_search(o.err, std::regex(fault.message))) << o.err;
+    if (fault.echo) {
+        EXPECT_FALSE(std::regex_search(o.err, std::regex(fault.echo))) << o.err;
+    }
 }
 
 TEST(MendedFault, SavingThatKeepsFailingIsLoggedOnceAndAgainWhenItWorks) {

@@ -23,11 +23,7 @@ Action frames_command(Args& a) {
 }
 
 Action wait_command(Args& a) {
-    const double seconds = a.number("the seconds to wait");
-    if (seconds < 0) throw ScriptError("cannot wait a negative time");
-    if (seconds > kMaxWaitSeconds)
-        throw ScriptError("at most " + format_number(kMaxWaitSeconds) + " seconds in one wait, found " +
-                          format_number(seconds));
+    const double seconds = a.seconds("the seconds to wait", "wait", Args::Zero::Allowed);
     a.end();
     return [seconds](Runner& r) { r.frames(static_cast<long>(std::ceil(seconds * r.fps() - 1e-9))); };
 }

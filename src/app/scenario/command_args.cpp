@@ -46,6 +46,18 @@ long Args::frame_count(const char* what, long min) {
     return n;
 }
 
+double Args::seconds(const char* what, const char* command, Zero zero) {
+    const double value = number(what);
+    const std::string& written = words_[next_ - 1].text;
+    if (zero == Zero::Allowed ? value < 0 : !(value > 0))
+        throw ScriptError(std::string("a ") + command + " takes a time " +
+                          (zero == Zero::Allowed ? "of 0 or more" : "above 0") + ", found " + written);
+    if (value > kMaxWaitSeconds)
+        throw ScriptError("at most " + std::to_string(static_cast<long>(kMaxWaitSeconds)) + " seconds in one " +
+                          command + ", found " + written);
+    return value;
+}
+
 bool Args::boolean(const char* what) {
     const std::string t = text(what);
     if (t == "true") return true;

@@ -31,6 +31,10 @@ public:
     long whole(const char* what, long min = 0);
     // A whole number of frames from MIN up to kMaxFrames.
     long frame_count(const char* what, long min = 0);
+    // A number of seconds for COMMAND ("wait", "drive") up to kMaxWaitSeconds, and above 0
+    // unless Zero::Allowed; refusals quote the number as written.
+    enum class Zero { Allowed, Refused };
+    double seconds(const char* what, const char* command, Zero zero);
     bool boolean(const char* what);
     std::string choice(const char* what, std::initializer_list<const char*> options);
     void end();
@@ -42,6 +46,7 @@ private:
 
 // The most frames one command may run, and the longest wait: far past any test, and short of
 // tying a machine up for days (a wait of a day at 1000 frames a second stays within the frames).
+// A drive is bounded as a wait is.
 inline constexpr long kMaxFrames = 100'000'000;
 inline constexpr double kMaxWaitSeconds = 86'400;
 

@@ -39,7 +39,8 @@ engine::BoxCollider& target_trigger(const RefPath& ref, engine::World& world) {
 
 Action drive_command(Args& a) {
     const RefPath ref = parse_ref(a.text("the target"));
-    const double seconds = a.more() ? a.number("the seconds to drive") : kDefaultDriveSeconds;
+    const double seconds =
+        a.more() ? a.seconds("the seconds to drive", "drive", Args::Zero::Refused) : kDefaultDriveSeconds;
     a.end();
     return [ref, seconds](Runner& r) {
         engine::World& world = r.world();

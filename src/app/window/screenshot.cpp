@@ -6,9 +6,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "app/window/frame_drawer.h"
 #include "app/window/gl_window.h"
+#include "platform/engine/regular_file.h"
 
 namespace window {
 
@@ -35,9 +37,21 @@ void save_png(const Picture& picture, const std::filesystem::path& file) {
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width,
                                            picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) throw GlError(std::string("cannot make the picture: ") + SDL_GetError());
-    const int failed = IMG_SavePNG(surface, file.c_str());
+    // Encoded in memory and written by us, so that every write is checked and only a regular
+    // file is written. Even stored uncompressed, a PNG is its pixels and a little framing.
+    std::string png(picture.rgba.size() + picture.rgba.size() / 8 + 65536, '\0');
+    SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    const int failed = memory ? IMG_SavePNG_RW(surface, memory, 0) : -1;
+    const Sint64 length = memory ? SDL_RWtell(memory) : -1;
+    if (memory) SDL_RWclose(memory);
     SDL_FreeSurface(surface);
-    if (failed) throw GlError("cannot write " + file.string() + ": " + IMG_GetError());
+    if (failed || length < 0) throw GlError(std::string("cannot make the picture: ") + IMG_GetError());
+    png.resize(static_cast<std::size_t>(length));
+    try {
+        engine::write_regular_file(file, png);
+    } catch (const engine::FileError& e) {
+        throw GlError(e.what());
+    }
 }
 
 Picture load_png(const std::filesystem::path& file) {

@@ -66,6 +66,8 @@ struct ObjectBlueprint {
     glm::vec3 scale{1.0f};
     std::vector<ComponentBlueprint> components;
     std::vector<ObjectBlueprint> children;
+    // Its prefab was refused: what it holds is unknown, so nothing is reported about it twice.
+    bool refused = false;
 };
 
 struct SceneBlueprint {

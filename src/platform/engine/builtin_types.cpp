@@ -99,7 +99,17 @@ void Camera::describe(TypeBuilder<Camera>& type) { type.field("fieldOfView", &Ca
 void BoxCollider::describe(TypeBuilder<BoxCollider>& type) {
     type.field("isTrigger", &BoxCollider::isTrigger)
         .field("center", &BoxCollider::center)
-        .field("size", &BoxCollider::size);
+        .field("size", &BoxCollider::size)
+        .check([](const ObjectBlueprint&, const ComponentBlueprint& c, std::vector<BlueprintProblem>& problems) {
+            // A flat box has no volume to collide or to weigh; past a city's width, floats lose the car.
+            constexpr float kWidest = 100'000.0f;
+            const Value* v = c.value_of("size");
+            const glm::vec3* size = v ? std::get_if<glm::vec3>(v) : nullptr;
+            if (size && !(size->x > 0.0f && size->y > 0.0f && size->z > 0.0f && size->x <= kWidest &&
+                          size->y <= kWidest && size->z <= kWidest))
+                problems.push_back({"/fields/size", "each side of a box must be above 0 m and at most " +
+                                                        std::to_string(static_cast<int>(kWidest)) + " m"});
+        });
 }
 
 void Rigidbody::describe(TypeBuilder<Rigidbody>& type) {

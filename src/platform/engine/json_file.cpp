@@ -10,20 +10,13 @@
 #include <vector>
 
 #include "platform/engine/asset_error.h"
+#include "platform/engine/regular_file.h"
 
 namespace engine {
 
 namespace {
 
 using nlohmann::json;
-
-std::string what_is_there(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    return "not a regular file";
-}
 
 // Closes the descriptor on every way out.
 struct Descriptor {
@@ -41,7 +34,7 @@ std::string read_regular_file(const std::filesystem::path& file) {
     struct stat info {};
     if (::fstat(in.fd, &info) != 0) throw AssetError({{file.string(), "", "cannot read the file"}});
     if (!S_ISREG(info.st_mode))
-        throw AssetError({{file.string(), "", "is " + what_is_there(info.st_mode) + ", not a file"}});
+        throw AssetError({{file.string(), "", "is " + kind_of_file(info.st_mode) + ", not a file"}});
     std::string text;
     char buffer[1 << 16];
     for (;;) {

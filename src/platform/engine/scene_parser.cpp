@@ -28,6 +28,9 @@ std::string json_type(const json& j) {
 // would otherwise expand to a billion before the first one is built.
 constexpr std::size_t kMaxObjects = 100000;
 
+// The refusal of a prefab used again in the same file, whose problems are already listed.
+constexpr std::string_view kSeeAbove = " is refused (see above)";
+
 // How many objects a blueprint builds, and how deep they nest (1 for a lone object).
 struct Extent {
     std::size_t objects = 1;
@@ -127,7 +130,8 @@ public:
         if (j.contains("rotation")) o.rotation = vec3(j["rotation"], loc + "/rotation");
         if (j.contains("scale")) o.scale = vec3(j["scale"], loc + "/scale");
 
-        if (j.contains("overrides")) overrides(o, j["overrides"], loc + "/overrides", depth);
+        // A refused prefab has nothing to override: its refusal says it all.
+        if (j.contains("overrides") && !o.refused) overrides(o, j["overrides"], loc + "/overrides", depth);
         if (j.contains("components")) {
             const json& list = j["components"];
             if (!list.is_array())
@@ -147,8 +151,10 @@ public:
         return o;
     }
 
-    // Checks every reference of the built tree against the objects it names.
+    // Checks every reference of the built tree against the objects it names. Past the object
+    // limit the tree is cut short anywhere, so its references say nothing.
     void check_references(std::vector<ObjectBlueprint>& roots) {
+        if (too_many_) return;
         roots_ = &roots;
         std::vector<ObjectBlueprint*> ancestors;
         for (std::size_t i = 0; i < roots.size(); ++i)
@@ -175,15 +181,18 @@ private:
 
     void instantiate(ObjectBlueprint& o, const std::string& name, const std::string& loc, int depth) {
         const ObjectBlueprint* prefab = nullptr;
+        o.refused = true;
         try {
             prefab = &prefabs_(name);
         } catch (const AssetError& e) {
             // Listed once a file: a prefab used many times would repeat them, and nested uses multiply.
             if (!refused_prefabs_.insert(name).second) {
-                problem(loc, "prefab \"" + name + "\" is refused (see above)");
+                problem(loc, "prefab \"" + name + "\"" + std::string(kSeeAbove));
                 return;
             }
-            for (const auto& p : e.problems()) problem(loc, "prefab \"" + name + "\": " + p.to_string());
+            // Its own repeats add nothing a level up.
+            for (const auto& p : e.problems())
+                if (!p.message.ends_with(kSeeAbove)) problem(loc, "prefab \"" + name + "\": " + p.to_string());
             return;
         }
         const Extent e = extent_of(*prefab);
@@ -377,9 +386,11 @@ private:
                 check_value(a.value, a.field->type, ancestors,
                             loc + "/components/" + std::to_string(ci) + "/fields/" + a.field->name);
             const TypeInfo* type = o.components[ci].type;
-            if (!type || !type->check) continue;
+            if (!type) continue;
             std::vector<BlueprintProblem> found;
-            type->check(o, o.components[ci], found);
+            if (type->check) type->check(o, o.components[ci], found);
+            if (type->check_across)
+                type->check_across(o.components[ci], referenced_by(o.components[ci], ancestors), found);
             for (auto& p : found)
                 problem(loc + "/components/" + std::to_string(ci) + p.where, type->name + ": " + p.message);
         }
@@ -388,11 +399,39 @@ private:
         ancestors.pop_back();
     }
 
-    ObjectBlueprint* resolve(const PathRef& ref, const std::vector<ObjectBlueprint*>& ancestors) {
-        if (ref.base_up < 0) return find_path(*roots_, ref.path);
-        if (ref.base_up >= static_cast<int>(ancestors.size())) return nullptr;
-        ObjectBlueprint* base = ancestors[ancestors.size() - 1 - static_cast<std::size_t>(ref.base_up)];
-        return ref.path.empty() ? base : find_path(base->children, ref.path);
+    ReferenceLookup referenced_by(const ComponentBlueprint& c, const std::vector<ObjectBlueprint*>& ancestors) const {
+        return [this, &c, &ancestors](std::string_view field) -> const ObjectBlueprint* {
+            for (const auto& a : c.fields)
+                if (const auto* ref = std::get_if<PathRef>(&a.value); ref && !ref->none && a.field->name == field) {
+                    const Reached reached = resolve(*ref, ancestors);
+                    return reached.refused ? nullptr : reached.target;
+                }
+            return nullptr;
+        };
+    }
+
+    // What a reference reaches: its object, or nothing; or an object whose prefab was refused,
+    // on the way or at the end, whose refusal is then the whole story.
+    struct Reached {
+        const ObjectBlueprint* target = nullptr;
+        bool refused = false;
+    };
+    Reached resolve(const PathRef& ref, const std::vector<ObjectBlueprint*>& ancestors) const {
+        const std::vector<ObjectBlueprint>* level = roots_;
+        const ObjectBlueprint* here = nullptr;
+        if (ref.base_up >= 0) {
+            if (ref.base_up >= static_cast<int>(ancestors.size())) return {};
+            here = ancestors[ancestors.size() - 1 - static_cast<std::size_t>(ref.base_up)];
+            if (here->refused) return {here, true};
+            level = &here->children;
+        }
+        for (const auto& part : split_path(ref.path)) {
+            here = find_child(*level, part);
+            if (!here) return {};
+            if (here->refused) return {here, true};
+            level = &here->children;
+        }
+        return {here, false};
     }
 
     static bool has_component(const ObjectBlueprint& o, const std::optional<std::type_index>& type) {
@@ -405,14 +444,16 @@ private:
                      const std::string& where) {
         if (const auto* ref = std::get_if<PathRef>(&v)) {
             if (ref->none) return;
-            const ObjectBlueprint* target = resolve(*ref, ancestors);
+            const auto [target, refused] = resolve(*ref, ancestors);
+            if (refused) return;
             if (!target)
                 problem(where, "reference to no object: \"" + ref->path + "\"");
             else if (type.kind == FieldKind::Component && !has_component(*target, type.target_index))
                 problem(where, "object \"" + ref->path + "\" has no " + type.target_type);
         } else if (const auto* b = std::get_if<PendingBinding>(&v)) {
             if (!b->type || !b->operation) return;
-            const ObjectBlueprint* target = resolve(b->target, ancestors);
+            const auto [target, refused] = resolve(b->target, ancestors);
+            if (refused) return;
             if (!target)
                 problem(where, "binding to no object: \"" + b->target.path + "\"");
             else if (!has_component(*target, b->type->type))

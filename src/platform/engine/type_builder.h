@@ -252,6 +252,11 @@ public:
         info_.check = std::move(check);
         return *this;
     }
+    // What the loader refuses in it against the objects its references name.
+    TypeBuilder& check_across(ReferenceCheck check) {
+        info_.check_across = std::move(check);
+        return *this;
+    }
 
 private:
     TypeInfo& info_;

@@ -75,6 +75,12 @@ struct BlueprintProblem {
 // Sees the component and the object that carries it, children included, once the file is read.
 using BlueprintCheck = std::function<void(const ObjectBlueprint& object, const ComponentBlueprint& component,
                                           std::vector<BlueprintProblem>& problems)>;
+// The object a reference field of the component names, once every object of the file is read;
+// nullptr when it names none (or one whose prefab was refused).
+using ReferenceLookup = std::function<const ObjectBlueprint*(std::string_view field)>;
+// Sees the component together with the objects its references name.
+using ReferenceCheck = std::function<void(const ComponentBlueprint& component, const ReferenceLookup& lookup,
+                                          std::vector<BlueprintProblem>& problems)>;
 
 struct TypeInfo {
     std::string name;
@@ -82,8 +88,9 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
-    bool has_update = false;    // overrides on_update, so the frame must call it
-    BlueprintCheck check = {};  // refuses what the fields' own kinds cannot (a mass of 0, say)
+    bool has_update = false;           // overrides on_update, so the frame must call it
+    BlueprintCheck check = {};         // refuses what the fields' own kinds cannot (a mass of 0, say)
+    ReferenceCheck check_across = {};  // refuses what only the referenced objects tell (a route off its roads)
     // The base classes it declared (TypeBuilder::base), whose references may name it.
     std::vector<std::type_index> bases = {};
 

@@ -30,14 +30,8 @@ void TrafficCar::describe(engine::TypeBuilder<TrafficCar>& type) {
         .field("speed_kmh", &TrafficCar::speed_kmh)
         .field("pause_seconds", &TrafficCar::pause_seconds)
         .field("start", &TrafficCar::start)
-        .check([](const engine::ObjectBlueprint&, const engine::ComponentBlueprint& c,
-                  std::vector<engine::BlueprintProblem>& problems) {
-            // A prefab may leave the route to each of its copies.
-            if (const auto* route = c.list_of("route"); route && route->size() < 2)
-                problems.push_back({"/fields/route", "a route needs two waypoints or more"});
-            check_positive(c, "speed_kmh", Zero::Allowed, problems);
-            check_positive(c, "pause_seconds", Zero::Allowed, problems);
-        });
+        .check(check_traffic_car)
+        .check_across(check_traffic_route);
 }
 
 void TrafficCar::on_enable() {

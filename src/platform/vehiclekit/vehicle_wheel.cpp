@@ -10,11 +10,7 @@ void VehicleWheel::describe(engine::TypeBuilder<VehicleWheel>& type) {
         .field("steered", &VehicleWheel::steered)
         .field("driven", &VehicleWheel::driven)
         .field("handbraked", &VehicleWheel::handbraked)
-        .check([](const engine::ObjectBlueprint&, const engine::ComponentBlueprint& c,
-                  std::vector<engine::BlueprintProblem>& problems) {
-            check_positive(c, "radius", Zero::Refused, problems);
-            check_positive(c, "suspension_length", Zero::Refused, problems);
-        });
+        .check(check_wheel);
 }
 
 }  // namespace vehiclekit

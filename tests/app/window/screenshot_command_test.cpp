@@ -1,6 +1,10 @@
 // The runner's screenshot: a PNG of the frame at 1280x720, and where it went.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -45,11 +49,70 @@ TEST(ScreenshotCommand, RefusesWhatItCannotWrite) {
     const Outcome not_png = run_script(dir.path() / "a.scn", "screenshot shot.jpg\n");
     EXPECT_EQ(not_png.status, 2);
     EXPECT_NE(not_png.err.find("a.scn:1: screenshot writes a .png file"), std::string::npos) << not_png.err;
+}
 
-    const Outcome no_folder =
-        run_script(dir.path() / "b.scn", "screenshot \"" + (dir.path() / "none/x.png").string() + "\"\n");
-    EXPECT_EQ(no_folder.status, 1);
-    EXPECT_NE(no_folder.err.find("b.scn:1: screenshot: cannot write"), std::string::npos) << no_folder.err;
+// Interrupts a write that would block, so that a runner that waits fails the test instead of hanging it.
+class Watchdog {
+public:
+    Watchdog() {
+        struct sigaction quiet {};
+        quiet.sa_handler = [](int) {};
+        ::sigaction(SIGALRM, &quiet, &before_);  // without SA_RESTART: a blocked open returns EINTR
+        ::alarm(10);
+    }
+    ~Watchdog() {
+        ::alarm(0);
+        ::sigaction(SIGALRM, &before_, nullptr);
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    struct sigaction before_ {};
+};
+
+TEST(ScreenshotCommand, SaysWhyAFileCannotBeWritten) {
+    prefs_test::TempDir dir;
+    std::filesystem::create_directory(dir.path() / "folder.png");
+    ::mkfifo((dir.path() / "pipe.png").c_str(), 0600);
+    std::filesystem::create_symlink("/dev/full", dir.path() / "full.png");
+    struct Case {
+        std::string file, reason;
+    };
+    const Case cases[] = {
+        {(dir.path() / "none/x.png").string(), "No such file or directory"},
+        {(dir.path() / "folder.png").string(), "is a folder, not a file"},
+        {(dir.path() / "pipe.png").string(), "is a named pipe, not a file"},
+        {(dir.path() / "full.png").string(), "is a device, not a file"},
+        {"/sys/x.png", "Permission denied"},
+        {(dir.path() / (std::string(10000, 'a') + ".png")).string(), "File name too long"},
+    };
+    for (const Case& c : cases) {
+        const Watchdog watchdog;
+        const Outcome o = run_script(dir.path() / "b.scn", "screenshot \"" + c.file + "\"\n");
+        EXPECT_EQ(o.status, 1) << c.file.substr(0, 80);
+        EXPECT_NE(o.err.find("b.scn:1: screenshot: cannot write " + c.file + ": " + c.reason), std::string::npos)
+            << o.err.substr(0, 300);
+        EXPECT_EQ(o.out, "");
+    }
+}
+
+TEST(ScreenshotCommand, AWriteThatFailsFailsTheLine) {
+    prefs_test::TempDir dir;
+    const std::filesystem::path file = dir.path() / "big.png";
+    // Files may grow to 4 KB only: every write past that fails, as on a full disk.
+    struct rlimit before {};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    const struct rlimit small { 4096, before.rlim_max };
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const Outcome o = run_script(dir.path() / "c.scn", "frames 1\nscreenshot \"" + file.string() + "\"\n");
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.err.find("c.scn:2: screenshot: cannot write " + file.string() + ": File too large"), std::string::npos)
+        << o.err;
+    EXPECT_EQ(o.out, "");
 }
 
 }  // namespace
