@@ -38,7 +38,9 @@ protected:
             {"name": "Gate", "position": [0, 1, -65], "components": [
                 {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [2, 2, 6]}}]},
             {"name": "Accelerate", "components": [{"type": "Canvas"}, {"type": "UiRect"}, {"type": "TouchControl"}]},
-            {"name": "Hidden", "active": false, "components": [{"type": "TouchControl"}]}]})");
+            {"name": "Hidden", "active": false, "components": [{"type": "TouchControl"}]},
+            {"name": "Crate", "active": false, "position": [0, 3, -65], "components": [
+                {"type": "BoxCollider"}, {"type": "Rigidbody", "fields": {"mass": 20}}]}]})");
     }
 
     Outcome run(const std::string& text) {
@@ -96,6 +98,16 @@ TEST_F(Driving, DriveFailsNamingHowFarItGot) {
         EXPECT_EQ(o.status, 1) << c.lines;
         EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
     }
+}
+
+// A crate falls through the gate while the car is still far from it.
+TEST_F(Driving, DriveHoldsWhenThePlayersCarEntersTheTargetNotWhenAnyBodyDoes) {
+    const Outcome o = run(R"(load kit
+set active BoxCollider#4 true
+drive BoxCollider#3 2
+)");
+    EXPECT_EQ(o.status, 1) << o.err;
+    EXPECT_NE(o.err.find("drive to BoxCollider#3: 2 s passed"), std::string::npos) << o.err;
 }
 
 TEST_F(Driving, KeysTouchControlsAndTiltReachTheCar) {

@@ -1,6 +1,6 @@
 # Runs a command and checks its exit status and its output together, which
 # CTest's own pass and fail expressions cannot do.
-#   cmake -DEXIT=N [-DSTDOUT=regex] [-DSTDERR=regex] [-DSTDERR_LINES=N] -P expect_run.cmake -- COMMAND...
+#   cmake -DEXIT=N [-DSTDOUT=regex] [-DSTDERR=regex] [-DSTDERR_LINES=N] [-DFRESH_FOLDER=dir] -P expect_run.cmake -- COMMAND...
 # A crash or a sanitizer report on stderr always fails.
 set(command)
 set(seen_separator OFF)
@@ -11,6 +11,12 @@ foreach(i RANGE 1 ${CMAKE_ARGC})
     set(seen_separator ON)
   endif()
 endforeach()
+
+# A folder the run needs, made here so that no earlier run can have left anything in it.
+if(DEFINED FRESH_FOLDER)
+  file(REMOVE_RECURSE "${FRESH_FOLDER}")
+  file(MAKE_DIRECTORY "${FRESH_FOLDER}")
+endif()
 
 execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 

@@ -265,15 +265,15 @@ const Fault kFaults[] = {
      },
      1, R"(sedan\.json:/components/2/fields/power: VehicleController: must be 0 to 100000 N, found 1e\+10)",
      R"(has no|reference to no|binding to no)"},
-    {"a scene past the object limit",
+    {"a scene past the object limit, its references after the cut",
      [](const Folder&, const fs::path& a) {
          fs::create_directories(a / "prefabs/chain");
-         fan_out(a, 30);
-         replace_in(a / "scenes/final.json", "\"objects\": [", "\"objects\": [{\"prefab\": \"chain/p0\"}, ");
+         fan_out(a, 15);  // 65535 objects: two copies are too many
+         replace_in(a / "scenes/final.json", "\"objects\": [",
+                    "\"objects\": [{\"prefab\": \"chain/p0\"}, {\"prefab\": \"chain/p0\"}, ");
          return check(a);
      },
-     1,
-     R"(final\.json:/objects/0/prefab: the scene would hold more than 100000 objects|prefab "chain/p0": .*more than 100000 objects)",
+     1, R"(final\.json:/objects/1/prefab: the scene would hold more than 100000 objects\n)",
      R"(has no|reference to no|binding to no)"},
     {"a frame count past the maximum",
      [](const Folder& f, const fs::path& a) { return run(a, f.write("f.scn", "frames 100000001\n")); }, 2,

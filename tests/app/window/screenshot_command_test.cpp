@@ -1,6 +1,5 @@
 // The runner's screenshot: a PNG of the frame at 1280x720, and where it went.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 
 #include "app/scenario/runner.h"
 #include "screen_test_support.h"
+#include "support/file_size_cap.h"
 #include "support/temp_dir.h"
 
 namespace window_test {
@@ -100,15 +100,11 @@ TEST(ScreenshotCommand, SaysWhyAFileCannotBeWritten) {
 TEST(ScreenshotCommand, AWriteThatFailsFailsTheLine) {
     prefs_test::TempDir dir;
     const std::filesystem::path file = dir.path() / "big.png";
-    // Files may grow to 4 KB only: every write past that fails, as on a full disk.
-    struct rlimit before {};
-    ::getrlimit(RLIMIT_FSIZE, &before);
-    const struct rlimit small { 4096, before.rlim_max };
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    const Outcome o = run_script(dir.path() / "c.scn", "frames 1\nscreenshot \"" + file.string() + "\"\n");
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, old_handler);
+    Outcome o;
+    {
+        const support_test::FileSizeCap cap(4096);  // every write past 4 KB fails, as on a full disk
+        o = run_script(dir.path() / "c.scn", "frames 1\nscreenshot \"" + file.string() + "\"\n");
+    }
     EXPECT_EQ(o.status, 1);
     EXPECT_NE(o.err.find("c.scn:2: screenshot: cannot write " + file.string() + ": File too large"), std::string::npos)
         << o.err;

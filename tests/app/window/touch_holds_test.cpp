@@ -85,6 +85,23 @@ TEST_F(TouchHolds, AControlTwoFingersHoldIsLetGoByTheLast) {
     EXPECT_FALSE(held("Left"));
 }
 
+TEST_F(TouchHolds, AControlStaysHeldWhileEitherOfTwoFingersIsOnIt) {
+    press(1, {100, 600});
+    press(2, {150, 650});
+    frame();
+    move(1, {300, 600});  // the first slides over to the next control
+    frame();
+    EXPECT_TRUE(held("Left")) << "the second finger is still on it";
+    EXPECT_TRUE(held("Right"));
+    move(1, {100, 600});  // and back
+    input().release_touch(2);
+    frame();
+    EXPECT_TRUE(held("Left")) << "the first finger is on it again";
+    move(1, {600, 300});
+    frame();
+    EXPECT_FALSE(held("Left"));
+}
+
 TEST_F(TouchHolds, AHiddenControlIsNotHeldAndIsHeldAgainWhenShownUnderTheFinger) {
     press(1, {1100, 600});
     frame();

@@ -125,6 +125,19 @@ TEST_F(DamagedStore, EachDamagedOpenGetsItsOwnName) {
     EXPECT_NE(first_notice, second_notice);
 }
 
+TEST_F(DamagedStore, AGoodCopyThatIsItselfDamagedIsNeverRestored) {
+    const fs::path copy = with_suffix(file_, ".bak");
+    damages[2].apply(copy);  // a real store whose table's root page is overwritten
+    damages[0].apply(file_);
+
+    const auto store = PrefStore::open(file_);
+    ASSERT_TRUE(store->notice());
+    EXPECT_THAT(*store->notice(), HasSubstr("and started fresh."));
+    EXPECT_TRUE(store->entries().empty());
+    store->set_int("cash", 10);
+    EXPECT_NO_THROW(store->commit());
+}
+
 // What an earlier move-aside may have left behind under the name this one would pick.
 class EachLeftover : public DamagedStore, public ::testing::WithParamInterface<const char*> {};
 

@@ -1,15 +1,14 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <string>
 
 #include "platform/prefs/pref_store.h"
 #include "platform/prefs/quoted_path.h"
+#include "support/file_size_cap.h"
 #include "support/modes_bind_root.h"
 #include "support/temp_dir.h"
 
@@ -99,28 +98,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyLocation,
                                            ReadOnlyCase{"read_only_store_file", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Caps the size of every file this process writes, as a full disk would.
-class FileSizeCap {
-public:
-    explicit FileSizeCap(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit capped = saved_;
-        capped.rlim_cur = bytes;
-        saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &capped);
-    }
-    FileSizeCap(const FileSizeCap&) = delete;
-    FileSizeCap& operator=(const FileSizeCap&) = delete;
-    ~FileSizeCap() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, saved_handler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*saved_handler_)(int) = nullptr;
-};
-
 TEST_F(StoreErrors, FailedCommitWritesNothingAndTheNextCommitRetriesIt) {
     auto store = PrefStore::open(file_);
     store->set_int("cash", 1);
@@ -129,7 +106,7 @@ TEST_F(StoreErrors, FailedCommitWritesNothingAndTheNextCommitRetriesIt) {
     store->set_int("cash", 2);
     store->set_string("big", std::string(1 << 20, 'x'));
     {
-        const FileSizeCap cap(256 * 1024);
+        const support_test::FileSizeCap cap(256 * 1024);
         try {
             store->commit();
             FAIL() << "commit past the size cap succeeded";

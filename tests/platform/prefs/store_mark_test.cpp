@@ -73,6 +73,9 @@ TEST_F(StoreMark, RefusesWithoutTouchingThem) {
          "is a database of another program (tables: prefs)"},
         {"an empty database with another program's mark", "PRAGMA application_id = 7",
          "is a database of another program (no tables)"},
+        {"a table named like ours, with no mark but a version of its own",
+         "CREATE TABLE prefs (key TEXT, type INTEGER, value); PRAGMA user_version = 3",
+         "is a database of another program (tables: prefs)"},
         {"a store of a newer version", "PRAGMA application_id = 1114404452; PRAGMA user_version = 2",
          "was written by a newer version of the game (store version 2); not touching it"},
     };
