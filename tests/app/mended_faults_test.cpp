@@ -269,11 +269,13 @@ const Fault kFaults[] = {
      [](const Folder&, const fs::path& a) {
          fs::create_directories(a / "prefabs/chain");
          fan_out(a, 15);  // 65535 objects: two copies are too many
-         replace_in(a / "scenes/final.json", "\"objects\": [",
-                    "\"objects\": [{\"prefab\": \"chain/p0\"}, {\"prefab\": \"chain/p0\"}, ");
+         // One copy first and one just before the canvas, to which objects before it refer.
+         replace_in(a / "scenes/final.json", "\"objects\": [", "\"objects\": [{\"prefab\": \"chain/p0\"}, ");
+         replace_in(a / "scenes/final.json", "{\n   \"name\": \"Canvas\"",
+                    "{\"prefab\": \"chain/p0\"}, {\"name\": \"Canvas\"");
          return check(a);
      },
-     1, R"(final\.json:/objects/1/prefab: the scene would hold more than 100000 objects\n)",
+     1, R"(final\.json:/objects/11/prefab: the scene would hold more than 100000 objects\n)",
      R"(has no|reference to no|binding to no)"},
     {"a frame count past the maximum",
      [](const Folder& f, const fs::path& a) { return run(a, f.write("f.scn", "frames 100000001\n")); }, 2,
