@@ -5,7 +5,9 @@
 #include <string>
 
 #include "app/game_types.h"
+#include "gameplay/mission_triggers.h"
 #include "gameplay/random_mission.h"
+#include "platform/engine/asset_error.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/physics.h"
 #include "support/test_world.h"
@@ -204,6 +206,48 @@ TEST_F(Level, ObjectsNotTaggedPlayerPassEveryTriggerWithoutEffect) {
     EXPECT_FALSE(active("Failed"));
     EXPECT_TRUE(test.object("Cam").get_component<engine::AudioListener>()->enabled());
     EXPECT_FLOAT_EQ(life(), 0.5f);
+}
+
+// A scene fault found when the trigger is entered: it is logged, and nothing has changed.
+TEST_F(Level, ATriggerThatCannotDoAllItsWorkDoesNone) {
+    load();
+    set_life(0.5f);
+    test.object(checkpoint_path(1, 0)).get_component<GPmission>()->nxtObj.reset();
+    test.object("Water").get_component<LevelFailed>()->Levelfailed.reset();
+    enter(checkpoint_path(1, 0));
+    enter("Water");
+    EXPECT_EQ(test.errors().size(), 2u);
+    EXPECT_TRUE(active(checkpoint_path(1, 0)));
+    EXPECT_TRUE(active(checkpoint_path(1, 0) + "/Marker"));
+    EXPECT_TRUE(test.object(checkpoint_path(1, 0)).get_component<engine::BoxCollider>()->enabled());
+    EXPECT_EQ(randomMission::chkPointNo, 0);
+    EXPECT_FLOAT_EQ(life(), 0.5f);
+    EXPECT_TRUE(test.object("Cam").get_component<engine::AudioListener>()->enabled());
+}
+
+TEST(CheckpointRefusals, ACheckpointWithoutItsVolumeOrMarkerIsRefusedAtLoadNamingIt) {
+    app::register_game_types();
+    struct Case {
+        const char* checkpoint;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"name": "Gate 3", "components": [{"type": "GPmission"}], "children": [{"name": "Marker"}]})",
+         R"(GPmission: the check-point "Gate 3" needs a BoxCollider, its trigger volume)"},
+        {R"({"name": "Gate 4", "components": [{"type": "BoxCollider"}, {"type": "GPmission"}]})",
+         R"(GPmission: the check-point "Gate 4" needs a child, its marker, to switch off with it)"},
+    };
+    for (const Case& c : cases) {
+        TestWorld w{{{"scenes/gates.json", std::string(R"({"scene": "gates", "objects": [)") + c.checkpoint + "]}"}}};
+        try {
+            w.world().load_scene("gates");
+            ADD_FAILURE() << "loaded: " << c.checkpoint;
+        } catch (const engine::AssetError& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find("gates.json:/objects/0/components/"), std::string::npos) << text;
+            EXPECT_NE(text.find(c.message), std::string::npos) << text;
+        }
+    }
 }
 
 }  // namespace

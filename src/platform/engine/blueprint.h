@@ -4,6 +4,8 @@
 #include <glm/vec3.hpp>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -68,6 +70,14 @@ struct ObjectBlueprint {
     std::vector<ObjectBlueprint> children;
     // Its prefab was refused: what it holds is unknown, so nothing is reported about it twice.
     bool refused = false;
+
+    // Whether one of its own components is a T, or derives from one (TypeInfo::is_a).
+    template <class T>
+    bool has_component() const {
+        for (const auto& c : components)
+            if (c.type && c.type->is_a(std::type_index(typeid(T)))) return true;
+        return false;
+    }
 };
 
 struct SceneBlueprint {
