@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "platform/engine/audio.h"
+#include "platform/engine/component_lookup.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/world.h"
 
@@ -117,9 +118,9 @@ double number_of(const Resolved& r, const RefPath& ref) {
         throw Failure(ref.text + " is not a number");
     }
     if (r.component) {
-        if (auto* s = dynamic_cast<engine::Slider*>(r.component)) return s->value();
-        if (auto* i = dynamic_cast<engine::Image*>(r.component)) return i->fill_amount();
-        if (auto* a = dynamic_cast<engine::AudioSource*>(r.component)) return a->volume();
+        if (auto* s = engine::as<engine::Slider>(r.component)) return s->value();
+        if (auto* i = engine::as<engine::Image>(r.component)) return i->fill_amount();
+        if (auto* a = engine::as<engine::AudioSource>(r.component)) return a->volume();
     }
     if (r.object) {
         if (auto* s = r.object->get_component<engine::Slider>()) return s->value();

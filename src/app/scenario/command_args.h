@@ -9,6 +9,7 @@
 #include "app/scenario/errors.h"
 #include "app/scenario/lexer.h"
 #include "app/scenario/ref.h"
+#include "platform/engine/component_lookup.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/physics.h"
 
@@ -61,7 +62,7 @@ engine::GameObject& object_of(const Resolved& r, const RefPath& ref);
 template <class T>
 T& widget_of(const Resolved& r, const RefPath& ref, const char* what) {
     if (r.component)
-        if (auto* own = dynamic_cast<T*>(r.component)) return *own;
+        if (auto* own = engine::as<T>(r.component)) return *own;
     T* found = r.object ? r.object->get_component<T>() : nullptr;
     if (!found) throw Failure(ref.text + " has no " + what);
     return *found;

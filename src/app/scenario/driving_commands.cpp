@@ -7,6 +7,7 @@
 #include "app/scenario/format.h"
 #include "app/scenario/runner.h"
 #include "app/window/canvas_layout.h"
+#include "platform/engine/component_lookup.h"
 #include "platform/engine/input.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/world.h"
@@ -31,8 +32,7 @@ engine::BoxCollider& target_trigger(const RefPath& ref, engine::World& world) {
     }
     engine::GameObject& object = object_of(resolve(ref, world), ref);
     for (const auto& c : object.components())
-        if (auto* box = dynamic_cast<engine::BoxCollider*>(c.get());
-            box && box->isTrigger && box->is_active_and_enabled())
+        if (auto* box = engine::as<engine::BoxCollider>(c.get()); box && box->isTrigger && box->is_active_and_enabled())
             return *box;
     throw Failure(ref.text + " has no enabled trigger to drive into");
 }
@@ -180,7 +180,7 @@ Action expect_count(Args& a) {
         long found = 0;
         r.world().walk_objects([&](engine::GameObject& o) {
             for (const auto& c : o.components())
-                if (c->alive() && &c->type() == ref.head && c->is_active_and_enabled()) ++found;
+                if (c->alive() && c->type().is_a(ref.head->type) && c->is_active_and_enabled()) ++found;
             return true;
         });
         if (found != want)

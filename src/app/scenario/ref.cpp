@@ -175,7 +175,7 @@ engine::Component* find_component(engine::World& world, const engine::TypeInfo& 
     engine::Component* found = nullptr;
     world.walk_objects([&](engine::GameObject& object) {
         for (const auto& c : object.components())
-            if (c->alive() && &c->type() == &type && seen++ == index.value_or(0)) {
+            if (c->alive() && c->type().is_a(type.type) && seen++ == index.value_or(0)) {
                 found = c.get();
                 return false;
             }
@@ -245,7 +245,7 @@ Resolved resolve(const RefPath& ref, engine::World& world) {
                 if (!current.object) throw Failure(walked + " is not an object");
                 engine::Component* found = nullptr;
                 for (const auto& c : current.object->components())
-                    if (c->alive() && &c->type() == step.type) {
+                    if (c->alive() && c->type().is_a(step.type->type)) {
                         found = c.get();
                         break;
                     }

@@ -5,6 +5,7 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/engine/component_lookup.h"
 #include "platform/engine/render.h"
 #include "platform/engine/world.h"
 #include "platform/vehiclekit/kit_camera.h"
@@ -29,7 +30,7 @@ void collect_from(const engine::GameObject& object, const glm::mat4& parent, con
     if (object.destroyed() || !object.active_self()) return;
     const glm::mat4 model = parent * local_matrix(blend.physics.drawn_transform(object, blend.share));
     for (const auto& component : object.components()) {
-        const auto* renderer = dynamic_cast<const engine::Renderer*>(component.get());
+        const auto* renderer = engine::as<engine::Renderer>(component.get());
         if (!renderer || !renderer->is_active_and_enabled()) continue;
         if (const engine::Material* material = renderer->material.get()) {
             const engine::Color& c = material->color();

@@ -9,6 +9,7 @@
 
 #include "app/window/alsa_messages.h"
 #include "platform/engine/audio.h"
+#include "platform/engine/component_lookup.h"
 #include "platform/engine/world.h"
 #include "platform/vehiclekit/vehicle_controller.h"
 
@@ -161,7 +162,7 @@ void Sound::update(engine::World& world) {
     for (auto& [key, p] : playing_) p.seen = false;
     world.walk_objects([&](engine::GameObject& object) {
         for (const auto& component : object.components()) {
-            const auto* source = dynamic_cast<const engine::AudioSource*>(component.get());
+            const auto* source = engine::as<engine::AudioSource>(component.get());
             if (!source || !source->alive()) continue;
             Playing& p = playing_[key_of(source->handle())];
             p.seen = true;
