@@ -13,6 +13,7 @@ const SkidMark* SkidMarks::find(std::uint64_t serial) const {
 
 SkidMarks::Laid SkidMarks::lay(SkidTrail& trail, std::size_t wheel, glm::vec3 contact, float slip) {
     if (slip < kSlipThreshold || wheel >= SkidTrail::kMaxWheels) return Laid::Nothing;
+    if (trail.last == 0 && trail.sliding < kSlideSeconds) return Laid::Nothing;
     if (trail.last != 0 && trail.wheel_laid[wheel] && glm::distance(contact, trail.wheel_last[wheel]) < kSpacing)
         return Laid::Nothing;
     const std::uint64_t serial = next_serial_++;
@@ -28,9 +29,12 @@ SkidMarks::Laid SkidMarks::lay(SkidTrail& trail, std::size_t wheel, glm::vec3 co
     return previous_began_trail ? Laid::SecondOfNewTrail : Laid::Mark;
 }
 
-void SkidMarks::settle(SkidTrail& trail, bool slipping, float step) {
-    if (trail.last == 0) return;
-    if (slipping) {
+void SkidMarks::settle(SkidTrail& trail, float most_slip, float step) {
+    if (trail.last == 0) {
+        trail.sliding = most_slip >= kSlipThreshold ? trail.sliding + step : 0.0f;
+        return;
+    }
+    if (most_slip >= kGripThreshold) {
         trail.gripping = 0.0f;
         return;
     }

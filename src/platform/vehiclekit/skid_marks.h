@@ -1,6 +1,7 @@
 #pragma once
-// Skid marks: a car whose wheels slip lays marks under them along one trail; the
-// trail ends when every wheel has gripped again for a moment. Marks live in a fixed
+// Skid marks: a car whose wheels slide lays marks under them along one trail; the
+// trail starts once a slide has lasted a moment (a tyre that scrubs as a turn begins,
+// then holds, lays none) and ends when every wheel has gripped again for a moment. Marks live in a fixed
 // ring, the oldest giving way, so laying one never allocates.
 #include <array>
 #include <cstdint>
@@ -21,6 +22,7 @@ struct SkidTrail {
     static constexpr std::size_t kMaxWheels = 8;
     std::uint64_t last = 0;  // serial of the trail's last mark; 0: no trail going
     float gripping = 0.0f;   // seconds every wheel has gripped
+    float sliding = 0.0f;    // seconds some wheel has slipped past the threshold, before a trail starts
     std::array<glm::vec3, kMaxWheels> wheel_last{};
     std::array<bool, kMaxWheels> wheel_laid{};
 };
@@ -31,15 +33,18 @@ public:
     static constexpr float kSlipThreshold = 0.3f;  // a wheel slipping this much lays marks
     static constexpr float kGripThreshold = 0.1f;  // below this a wheel grips
     static constexpr float kTrailGap = 0.25f;      // seconds of grip that end a trail
+    static constexpr float kSlideSeconds = 0.3f;   // seconds of slipping past the threshold that start one
     static constexpr float kSpacing = 0.3f;        // metres between a wheel's marks
 
     enum class Laid { Nothing, Mark, SecondOfNewTrail };
 
-    // A wheel on the ground this step: lays a mark when it slips past the threshold and has
-    // moved a mark's spacing since its last one.
+    // A wheel on the ground this step: lays a mark when it slips past the threshold, a
+    // trail is going or the slide has lasted kSlideSeconds, and it has moved a mark's
+    // spacing since its last one.
     Laid lay(SkidTrail& trail, std::size_t wheel, glm::vec3 contact, float slip);
-    // After the wheels of a step: the trail ends once no wheel has slipped for kTrailGap.
-    static void settle(SkidTrail& trail, bool slipping, float step);
+    // After the wheels of a step, given the most any wheel slipped: times the slide that
+    // may start a trail, and ends a trail once no wheel has slipped for kTrailGap.
+    static void settle(SkidTrail& trail, float most_slip, float step);
 
     const SkidMark* find(std::uint64_t serial) const;
     const std::array<SkidMark, kCapacity>& marks() const { return marks_; }

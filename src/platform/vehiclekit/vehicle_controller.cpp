@@ -25,10 +25,14 @@ constexpr float kStandstillKmh = 2.0f;        // below it, the brake pedal rever
 constexpr float kParkingBrakeShare = 0.5f;    // of the brake force, while nobody drives
 constexpr float kHandbrakeGrip = 0.45f;       // share of the grip a locked wheel keeps
 constexpr float kRollingResistance = 0.015f;  // of the car's weight
-constexpr float kDragShare = 0.35f;           // of the power that air drag takes at top speed
-constexpr float kTopSpeedTaper = 0.12f;       // the engine fades over this last share of the top speed
-constexpr float kFallDepth = -25.0f;          // metres below which a car has left the world
-constexpr float kSafeStandDot = 0.7f;         // upright enough to count as standing on its wheels
+// In gear with the throttle shut the engine holds the car back, like a car's: with the
+// rolling, 45 km/h comes down to about 27 in five seconds. It fades out at walking pace.
+constexpr float kEngineBraking = 0.085f;  // of the car's weight
+constexpr float kEngineBrakingFadeKmh = 10.0f;
+constexpr float kDragShare = 0.35f;      // of the power that air drag takes at top speed
+constexpr float kTopSpeedTaper = 0.12f;  // the engine fades over this last share of the top speed
+constexpr float kFallDepth = -25.0f;     // metres below which a car has left the world
+constexpr float kSafeStandDot = 0.7f;    // upright enough to count as standing on its wheels
 
 glm::vec3 forward_of(const engine::GameObject& o) { return o.world_rotation() * glm::vec3(0.0f, 0.0f, -1.0f); }
 
@@ -194,7 +198,10 @@ void VehicleController::apply(const DriveInputs& asked, float step) {
         const float top_ms = top / kMetresPerSecondToKmh;
         const float drag = kDragShare * power / (top_ms * top_ms) * metres_per_second * metres_per_second;
         const float rolling = kRollingResistance * mass * 9.81f;
-        chassis.applyCentralForce(-velocity / metres_per_second * (drag + rolling));
+        const bool coasting = driving && in.throttle == 0.0f && in.brake == 0.0f;
+        const float engine =
+            coasting ? kEngineBraking * mass * 9.81f * std::min(std::abs(speed) / kEngineBrakingFadeKmh, 1.0f) : 0.0f;
+        chassis.applyCentralForce(-velocity / metres_per_second * (drag + rolling + engine));
     }
 }
 
@@ -202,19 +209,20 @@ void VehicleController::after_physics_step(float step) {
     if (!vehicle_) return;
     btRaycastVehicle& v = *vehicle_->vehicle;
     VehicleKit& kit = *kit_;
-    bool standing = true, slipping = false;
+    bool standing = true;
+    float most_slip = 0.0f;
     for (std::size_t i = 0; i < wheels_.size(); ++i) {
         const btWheelInfo& info = v.getWheelInfo(static_cast<int>(i));
         const bool on_ground = info.m_raycastInfo.m_isInContact;
         standing = standing && on_ground;
         const float slip = on_ground ? std::clamp(1.0f - info.m_skidInfo, 0.0f, 1.0f) : 0.0f;
         wheels_[i]->slip_ = slip;
-        slipping = slipping || slip >= SkidMarks::kGripThreshold;
+        most_slip = std::max(most_slip, slip);
         if (on_ground && kit.skid_marks().lay(trail_, i, engine::to_glm(info.m_raycastInfo.m_contactPointWS), slip) ==
                              SkidMarks::Laid::SecondOfNewTrail)
             kit.new_skid_trail(world(), *this);
     }
-    SkidMarks::settle(trail_, slipping, step);
+    SkidMarks::settle(trail_, most_slip, step);
     place_wheels();
     const engine::GameObject& car = game_object();
     if (standing &&

@@ -122,6 +122,42 @@ TEST_P(EachCar, FullLockAtWalkingPaceTurnsWithinItsStatedCircle) {
     EXPECT_GT(across, 0.6f * v.turning_circle_m) << "a circle, not a spin";
 }
 
+// Left alone in gear, a car slows as one does: engine braking and the tyres' rolling take
+// 45 km/h down to about 25-30 in five seconds, and it still rolls.
+TEST_P(EachCar, WithNoPedalHeldItSlowsFromFortyFiveToAboutTwentyFiveOrThirtyInFiveSeconds) {
+    v.drive_by(kFullThrottle);
+    ASSERT_GT(road.until([&] { return v.speed_kmh() >= 45.0f; }, 20.0f), 0.0f);
+    v.drive_by(kCoast);
+    road.w.run_frames(5 * kFps);
+    EXPECT_GE(v.speed_kmh(), 24.0f) << v.game_object().name();
+    EXPECT_LE(v.speed_kmh(), 31.0f) << v.game_object().name();
+}
+
+// Cornering within the tyres' grip is ordinary driving: a tyre may scrub for a moment as
+// the turn begins, but the car holds the line, and lays no trail, so pays no bonus.
+// Held past its grip, the car slides, and that is one trail.
+TEST_P(EachCar, ATurnWithinItsGripLaysNoTrailAndASlideLaysOne) {
+    struct Turn {
+        float kmh, steer;
+        int trails;
+    };
+    for (const Turn turn : {Turn{30.0f, 0.5f, 0}, Turn{30.0f, 0.7f, 0}, Turn{45.0f, 0.3f, 0}, Turn{45.0f, 0.5f, 0},
+                            Turn{45.0f, 1.0f, 1}}) {
+        SCOPED_TRACE(testing::Message() << turn.kmh << " km/h, steering " << turn.steer);
+        Road fresh;
+        VehicleController& c = fresh.car(GetParam());
+        int trails = 0;
+        VehicleKit::of(fresh.w.world()).set_new_skid_trail_hook([&] { ++trails; });
+        for (int f = 0; f < 10 * kFps; ++f) {
+            const float kmh = c.speed_kmh();  // held at the turn's speed
+            c.drive_by({std::clamp((turn.kmh - kmh) * 0.3f, 0.0f, 1.0f), kmh > turn.kmh + 3.0f ? 0.3f : 0.0f,
+                        f > 6 * kFps ? turn.steer : 0.0f, false});
+            fresh.w.run_frames(1);
+        }
+        EXPECT_EQ(trails, turn.trails) << c.game_object().name();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalogue, EachCar, ::testing::Range<std::size_t>(0, 5));
 
 class Driving : public ::testing::Test, public Road {};

@@ -14,6 +14,7 @@ TEST(SkidMarks, AWheelLaysItsNextMarkOnlyASpacingOn) {
     auto marks = std::make_unique<SkidMarks>();
     SkidTrail trail;
     constexpr float kSliding = 0.8f;
+    SkidMarks::settle(trail, kSliding, SkidMarks::kSlideSeconds);  // a slide long enough to start a trail
     EXPECT_NE(marks->lay(trail, 0, {0.0f, 0.0f, 0.0f}, kSliding), SkidMarks::Laid::Nothing);
     EXPECT_EQ(marks->lay(trail, 0, {0.0f, 0.0f, 0.1f}, kSliding), SkidMarks::Laid::Nothing) << "0.1 m on";
     EXPECT_EQ(marks->laid(), 1u);
