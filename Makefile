@@ -21,7 +21,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 
-play: build
+# Builds the game alone: the tests wait for make test.
+play: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target boulevard -- --no-print-directory
 	@$(BUILD)/boulevard play
 
 test: build

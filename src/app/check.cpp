@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/game_types.h"
+#include "app/window/controls.h"
 #include "frontend/scene_names.h"
 #include "platform/engine/asset_error.h"
 #include "platform/engine/asset_library.h"
@@ -25,7 +26,8 @@ void collect(std::vector<engine::AssetProblem>& problems, F&& load) {
 
 }  // namespace
 
-int check_assets(const std::filesystem::path& assets, std::ostream& out, std::ostream& err) {
+int check_assets(const std::filesystem::path& assets, std::ostream& out, std::ostream& err,
+                 const std::optional<std::filesystem::path>& controls_file) {
     register_game_types();
     if (!std::filesystem::is_directory(assets)) {
         err << "boulevard check: " << assets.string() << " is not a folder\n";
@@ -55,6 +57,10 @@ int check_assets(const std::filesystem::path& assets, std::ostream& out, std::os
         }
         collect(problems, [&] { vehiclekit::check_catalogue(*library); });
     }
+    std::error_code missing;
+    const bool has_controls =
+        controls_file && std::filesystem::exists(std::filesystem::symlink_status(*controls_file, missing));
+    if (has_controls) collect(problems, [&] { window::Controls::read(*controls_file); });
     // A prefab used by several scenes reports its problems once.
     std::vector<std::string> seen;
     for (const auto& p : problems) {
@@ -68,7 +74,9 @@ int check_assets(const std::filesystem::path& assets, std::ostream& out, std::os
             << assets.string() << '\n';
         return 1;
     }
-    out << "boulevard check: " << scenes << " scenes, " << prefabs << " prefabs and the settings are sound\n";
+    out << "boulevard check: " << scenes << " scenes, " << prefabs << " prefabs"
+        << (has_controls ? ", the settings and " + controls_file->string() : std::string(" and the settings"))
+        << " are sound\n";
     return 0;
 }
 

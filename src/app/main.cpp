@@ -7,6 +7,7 @@
 #include "app/play.h"
 #include "app/scenario/runner.h"
 #include "app/session.h"
+#include "app/window/controls.h"
 #include "app/window/gl_flavour.h"
 
 namespace {
@@ -14,6 +15,11 @@ namespace {
 const std::string kVersion = std::string("boulevard ") + BOULEVARD_VERSION;
 
 void add_version(CLI::App& command) { command.set_version_flag("--version", kVersion); }
+
+std::string controls_file_shown() {
+    const auto file = window::default_controls_file();
+    return file ? file->string() : "none, as neither XDG_CONFIG_HOME nor HOME is set";
+}
 
 void add_gl_option(CLI::App& command, window::GlChoice& choice) {
     command
@@ -49,6 +55,9 @@ int main(int argc, char** argv) {
     CLI::App* check = cli.add_subcommand("check", "Check every scene, prefab and settings file of an assets folder");
     add_version(*check);
     check->add_option("DIR", check_dir, "Assets folder");
+    std::string check_controls;
+    check->add_option("--controls", check_controls,
+                      "The controls file to check too (default: " + controls_file_shown() + ", when it is there)");
 
     app::PlayOptions play_options;
     play_options.assets = app::default_assets();
@@ -59,6 +68,10 @@ int main(int argc, char** argv) {
     play->add_option("--prefs", play_prefs, "Use and keep this saved-progress file (default: your own)");
     play->add_option("--autoplay", play_autoplay, "Play scripted window input from this file (for tests)");
     add_gl_option(*play, play_options.gl);
+    std::string play_controls;
+    play->add_option("--controls", play_controls,
+                     "Keys and gamepad inputs of the controls, written with the defaults when missing (default: " +
+                         controls_file_shown() + ")");
 
     try {
         cli.parse(argc, argv);
@@ -71,8 +84,13 @@ int main(int argc, char** argv) {
         if (!run_log.empty()) run_options.log_file = run_log;
         return scenario::run_scripts(run_options, scripts, std::cout, std::cerr);
     }
-    if (*check) return app::check_assets(check_dir, std::cout, std::cerr);
+    if (*check)
+        return app::check_assets(
+            check_dir, std::cout, std::cerr,
+            check_controls.empty() ? window::default_controls_file() : std::filesystem::path(check_controls));
     if (!play_prefs.empty()) play_options.prefs_file = play_prefs;
     if (!play_autoplay.empty()) play_options.autoplay = play_autoplay;
+    play_options.controls_file =
+        play_controls.empty() ? window::default_controls_file() : std::filesystem::path(play_controls);
     return app::play(play_options, std::cout, std::cerr);
 }

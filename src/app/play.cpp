@@ -33,7 +33,8 @@ int play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         return guided_tour(options, out, err);
     }
     try {
-        return window::play_in_window({options.assets, options.prefs_file, options.autoplay, options.gl}, out, err);
+        return window::play_in_window(
+            {options.assets, options.prefs_file, options.autoplay, options.controls_file, options.gl}, out, err);
     } catch (const window::GlError& e) {
         out << "boulevard play: cannot open a window (" << e.what() << "); playing the guided tour headless\n";
         return guided_tour(options, out, err);

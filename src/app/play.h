@@ -9,8 +9,9 @@ namespace app {
 
 struct PlayOptions {
     std::filesystem::path assets;
-    std::optional<std::filesystem::path> prefs_file;  // none: the player's own store
-    std::optional<std::filesystem::path> autoplay;    // scripted window input, for tests
+    std::optional<std::filesystem::path> prefs_file;     // none: the player's own store
+    std::optional<std::filesystem::path> autoplay;       // scripted window input, for tests
+    std::optional<std::filesystem::path> controls_file;  // none: the default controls, not kept
     window::GlChoice gl = window::GlChoice::CoreThenEs;
 };
 

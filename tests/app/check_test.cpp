@@ -37,6 +37,28 @@ TEST(Check, PassesTheShippedAssets) {
     EXPECT_EQ(o.err, "");
 }
 
+// The player's controls file is checked with the assets when there is one.
+TEST(Check, ChecksThePlayersControlsFile) {
+    const app_test::Folder folder;
+    const auto controls = folder.path() / "controls.json";
+    std::ostringstream out, err;
+    EXPECT_EQ(app::check_assets(app::default_assets(), out, err, controls), 0) << "no file: nothing to check";
+    EXPECT_EQ(out.str().find("controls"), std::string::npos) << out.str();
+
+    folder.write("controls.json", R"({"keyboard": {"brake": ["S"]}})");
+    out.str("");
+    EXPECT_EQ(app::check_assets(app::default_assets(), out, err, controls), 0) << err.str();
+    EXPECT_NE(out.str().find(", the settings and " + controls.string() + " are sound\n"), std::string::npos)
+        << out.str();
+
+    folder.write("controls.json", R"({"keyboard": {"brake": ["S"], "accelerate": ["s"]}})");
+    out.str("");
+    EXPECT_EQ(app::check_assets(app::default_assets(), out, err, controls), 1);
+    EXPECT_NE(err.str().find(controls.string() + R"(:/keyboard/brake/0: "S" is bound twice: already to accelerate)"),
+              std::string::npos)
+        << err.str();
+}
+
 void remove_setting(const std::filesystem::path& assets, const std::string& key) {
     nlohmann::json settings = nlohmann::json::parse(app_test::read_text(assets / "settings.json"));
     ASSERT_EQ(settings.erase(key), 1u) << key;

@@ -32,8 +32,11 @@ struct PointerAt {
 // Everything the window holds while the game plays.
 class Player {
 public:
-    Player(app::Session& session, GlWindow& window, std::optional<Autoplay> autoplay)
-        : session_(session), window_(window), devices_(session.world().input()), autoplay_(std::move(autoplay)) {}
+    Player(app::Session& session, GlWindow& window, Controls controls, std::optional<Autoplay> autoplay)
+        : session_(session),
+          window_(window),
+          devices_(session.world().input(), std::move(controls)),
+          autoplay_(std::move(autoplay)) {}
 
     void run();
     const std::string& sound_problem() const { return sound_.problem(); }
@@ -138,7 +141,7 @@ void Player::handle(const SDL_Event& e) {
             }
             // The back key closes a covering advert (early: no reward), which the game does not
             // see; otherwise the game's back button answers it (UiInput).
-            if (key_for(e.key.keysym.sym) == engine::Key::Escape && overlay_.showing()) {
+            if (devices_.controls().for_key(e.key.keysym.sym) == Control::Back && overlay_.showing()) {
                 if (!e.key.repeat) overlay_.close(session_.ads());
                 return;
             }
@@ -232,7 +235,9 @@ int play_in_window(const WindowOptions& options, std::ostream& out, std::ostream
          {admediation::Channel::Banner, admediation::Channel::Interstitial, admediation::Channel::Rewarded,
           admediation::Channel::AppOpen, admediation::Channel::Native})
         session.ads().set_fill(channel, admediation::Fill::On);
-    Player player(session, window, std::move(autoplay));
+    LoadedControls controls = options.controls_file ? load_controls(*options.controls_file) : LoadedControls{};
+    if (!controls.problem.empty()) session.log().warning(controls.problem);
+    Player player(session, window, std::move(controls.controls), std::move(autoplay));
     if (!player.sound_problem().empty()) session.log().warning(player.sound_problem());
     session.start();
     player.run();

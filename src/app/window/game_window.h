@@ -12,8 +12,9 @@ namespace window {
 
 struct WindowOptions {
     std::filesystem::path assets;
-    std::optional<std::filesystem::path> prefs_file;  // none: the player's own store
-    std::optional<std::filesystem::path> autoplay;    // scripted input, for tests
+    std::optional<std::filesystem::path> prefs_file;     // none: the player's own store
+    std::optional<std::filesystem::path> autoplay;       // scripted input, for tests
+    std::optional<std::filesystem::path> controls_file;  // none: the default controls, not kept
     GlChoice gl = GlChoice::CoreThenEs;
 };
 

@@ -39,7 +39,7 @@ protected:
         return input.key_held(k);
     }
     engine::Input input;
-    window::Devices devices{input};
+    window::Devices devices{input, window::Controls::defaults()};
 };
 
 TEST_F(Devices, KeyboardAndGamepadDriveTheSameKeys) {
@@ -51,7 +51,7 @@ TEST_F(Devices, KeyboardAndGamepadDriveTheSameKeys) {
     const Step steps[] = {
         {key(SDLK_LEFT, true), Key::Left, true},
         {key(SDLK_LEFT, false), Key::Left, false},
-        {key(SDLK_d, true), Key::D, true},
+        {key(SDLK_d, true), Key::Right, true},  // both keys of a control hold its one key
         {key(SDLK_ESCAPE, true), Key::Escape, true},
         {key(SDLK_AC_BACK, false), Key::Escape, false},  // the phone's back key is Escape too
         {axis(SDL_CONTROLLER_AXIS_LEFTX, -20000), Key::Left, true},
@@ -93,6 +93,25 @@ TEST_F(Devices, WithoutAnAccelerometerTheSteeringKeysTilt) {
     devices.update_tilt();
     input.begin_frame();
     EXPECT_LT(input.tilt().x, 0.0f);
+}
+
+TEST(DevicesRemapped, PressTheKeysOfTheirControls) {
+    engine::Input input;
+    window::Devices devices{
+        input, window::Controls::parse(R"({"keyboard": {"handbrake": ["J"]}, "gamepad": {"accelerate": ["lefty-"]}})",
+                                       "controls.json")};
+    devices.handle(key(SDLK_j, true));
+    devices.handle(key(SDLK_SPACE, true));  // bound to nothing now
+    devices.handle(axis(SDL_CONTROLLER_AXIS_LEFTY, -20000));
+    devices.handle(axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000));
+    input.begin_frame();
+    EXPECT_TRUE(input.key_held(Key::Space));
+    EXPECT_TRUE(input.key_held(Key::Up));
+    devices.handle(key(SDLK_j, false));
+    devices.handle(axis(SDL_CONTROLLER_AXIS_LEFTY, 0));
+    input.begin_frame();
+    EXPECT_FALSE(input.key_held(Key::Space));
+    EXPECT_FALSE(input.key_held(Key::Up));
 }
 
 TEST_F(Devices, OtherEventsAreNotTheirs) {
