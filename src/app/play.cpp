@@ -7,6 +7,7 @@
 #include "app/window/autoplay.h"
 #include "app/window/game_window.h"
 #include "app/window/gl_window.h"
+#include "app/window/window_place.h"
 
 namespace app {
 
@@ -33,8 +34,9 @@ int play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         return guided_tour(options, out, err);
     }
     try {
-        return window::play_in_window(
-            {options.assets, options.prefs_file, options.autoplay, options.controls_file, options.gl}, out, err);
+        return window::play_in_window({options.assets, options.prefs_file, options.autoplay, options.controls_file,
+                                       options.gl, window::default_window_place_file()},
+                                      out, err);
     } catch (const window::GlError& e) {
         out << "boulevard play: cannot open a window (" << e.what() << "); playing the guided tour headless\n";
         return guided_tour(options, out, err);

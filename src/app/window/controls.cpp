@@ -1,11 +1,10 @@
 #include "app/window/controls.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <vector>
 
+#include "app/window/user_files.h"
 #include "platform/engine/asset_error.h"
 #include "platform/engine/json_file.h"
 
@@ -179,34 +178,17 @@ std::optional<Control> Controls::for_pad(PadInput input) const {
 }
 
 std::optional<fs::path> default_controls_file() {
-    // The XDG rules ignore a relative XDG_CONFIG_HOME.
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config && fs::path(config).is_absolute())
-        return fs::path(config) / "boulevard" / "controls.json";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".config" / "boulevard" / "controls.json";
-    return std::nullopt;
+    const auto folder = user_folder(UserFolder::Config);
+    if (!folder) return std::nullopt;
+    return *folder / "controls.json";
 }
 
 LoadedControls load_controls(const fs::path& file) {
     std::error_code missing;
     if (!fs::exists(fs::symlink_status(file, missing))) {
         const Controls defaults = Controls::defaults();
-        // Written aside and moved into place, so that no half-written file is ever read.
-        const fs::path partial = fs::path(file).concat(".partial");
-        std::error_code failed;
-        fs::create_directories(file.parent_path(), failed);
-        if (!failed) {
-            std::ofstream out(partial);
-            out << defaults.to_json();
-            out.close();
-            if (!out) failed = std::make_error_code(std::errc::io_error);
-        }
-        if (!failed) fs::rename(partial, file, failed);
-        if (failed) {
-            fs::remove(partial, missing);
-            return {defaults, "cannot write the default controls to " + file.string() + ": " + failed.message()};
-        }
-        return {defaults, ""};
+        const std::string problem = replace_file(file, defaults.to_json());
+        return {defaults, problem.empty() ? "" : problem + "; the default controls are used, unwritten"};
     }
     try {
         return {Controls::read(file), ""};

@@ -227,9 +227,12 @@ int play_in_window(const WindowOptions& options, std::ostream& out, std::ostream
     app::SessionOptions session_options;
     session_options.assets = options.assets;
     session_options.prefs_file = options.prefs_file ? *options.prefs_file : prefs::PrefStore::default_location();
-    GlWindow window("Boulevard", kWidth, kHeight, Visibility::Shown, VideoDriver::Default, options.gl);
+    const LoadedPlace last_place = options.place_file ? read_window_place(*options.place_file) : LoadedPlace{};
+    GlWindow window("Boulevard", last_place.place, kWidth, kHeight, Visibility::Shown, VideoDriver::Default,
+                    options.gl);
     app::Session session(session_options);
     session.log().info(window.describe());
+    if (!last_place.problem.empty()) session.log().warning(last_place.problem);
     // A player's network has adverts to give.
     for (const auto channel :
          {admediation::Channel::Banner, admediation::Channel::Interstitial, admediation::Channel::Rewarded,
@@ -242,6 +245,9 @@ int play_in_window(const WindowOptions& options, std::ostream& out, std::ostream
     session.start();
     player.run();
     session.world().checkpoint();
+    if (options.place_file)
+        if (const std::string problem = write_window_place(*options.place_file, window.place()); !problem.empty())
+            session.log().warning(problem);
     if (!session.save_before_exit(err)) return 1;
     out << "boulevard play: progress saved to " << session_options.prefs_file->string() << '\n';
     return 0;

@@ -1,7 +1,7 @@
 #pragma once
-// The game in a window: 1280x720 and resizable, F11 for full screen; mouse,
-// touch, keyboard and gamepads; sound; paused while the window is in the
-// background; progress committed when it closes.
+// The game in a window: 1280x720 and resizable, F11 for full screen, and opened
+// again where it was left; mouse, touch, keyboard and gamepads; sound; paused while
+// the window is in the background; progress committed when it closes.
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -16,6 +16,7 @@ struct WindowOptions {
     std::optional<std::filesystem::path> autoplay;       // scripted input, for tests
     std::optional<std::filesystem::path> controls_file;  // none: the default controls, not kept
     GlChoice gl = GlChoice::CoreThenEs;
+    std::optional<std::filesystem::path> place_file;  // none: the window opens at its first size each time
 };
 
 // Plays until the window is closed or the game quits; 0 then, or 1 (after naming the keys

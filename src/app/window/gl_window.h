@@ -1,10 +1,12 @@
 #pragma once
 // An SDL window with an OpenGL 3.3 core or ES 3.0 context: shown for play, hidden
 // for screenshots (where SDL's offscreen driver needs no display at all).
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "app/window/gl_flavour.h"
+#include "app/window/window_place.h"
 
 struct SDL_Window;
 
@@ -21,9 +23,11 @@ enum class VideoDriver { Default, Offscreen };
 
 class GlWindow {
 public:
-    // Throws GlError when SDL or no context of the choice can be set up.
-    GlWindow(const std::string& title, int width, int height, Visibility visibility, VideoDriver driver,
-             GlChoice choice);
+    // Opens where a former launch left the window (kept on this machine's screens), or
+    // centred at WIDTH x HEIGHT. Throws GlError when SDL or no context of the choice can
+    // be set up.
+    GlWindow(const std::string& title, const std::optional<WindowPlace>& last_place, int width, int height,
+             Visibility visibility, VideoDriver driver, GlChoice choice);
     ~GlWindow();
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
@@ -43,17 +47,21 @@ public:
     void make_current();
     void swap();
     void toggle_fullscreen();
+    // Where the window is now, to be restored at the next launch.
+    WindowPlace place() const;
 
 private:
+    bool full_screen() const;
+    WindowPlace windowed_place() const;
     // Opens the window with a context of `flavour`; on failure leaves none and says why.
-    bool open(const std::string& title, int width, int height, Visibility visibility, GlFlavour flavour,
-              std::string& refusal);
+    bool open(const std::string& title, Visibility visibility, GlFlavour flavour, std::string& refusal);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     GlFlavour flavour_ = GlFlavour::Core;
     std::string version_;
     std::string fallback_reason_;
+    WindowPlace windowed_;  // where the window is when not full screen, as last known
 };
 
 }  // namespace window

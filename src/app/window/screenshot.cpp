@@ -79,7 +79,7 @@ VideoDriver driver_for_pictures() {
 }  // namespace
 
 OffscreenRenderer::OffscreenRenderer(GlChoice choice)
-    : window_(std::make_unique<GlWindow>("boulevard", kShotWidth, kShotHeight, Visibility::Hidden,
+    : window_(std::make_unique<GlWindow>("boulevard", std::nullopt, kShotWidth, kShotHeight, Visibility::Hidden,
                                          driver_for_pictures(), choice)),
       drawer_(std::make_unique<FrameDrawer>()) {
     glGenRenderbuffers(1, &colour_);

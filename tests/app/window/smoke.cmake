@@ -8,7 +8,7 @@
 file(REMOVE ${PREFS})
 execute_process(
   COMMAND xvfb-run -a -s "-screen 0 1280x720x24"
-          ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+          ${CMAKE_COMMAND} -E env XDG_STATE_HOME=${PREFS}.state SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
           ${BOULEVARD} play --prefs ${PREFS} --autoplay ${INPUT} --controls ${PREFS}.controls.json
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 90)
 if(NOT status EQUAL 0)
