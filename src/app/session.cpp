@@ -28,9 +28,9 @@ Session::Session(const SessionOptions& options) : memory_(std::make_shared<engin
     log_.add_sink(memory_);
     if (options.echo_log) log_.add_sink(std::make_shared<engine::ConsoleSink>());
     if (options.log_file) log_.add_sink(std::make_shared<engine::FileSink>(options.log_file->string()));
-    assets_ = std::make_unique<engine::AssetLibrary>(options.assets);
+    assets_ = std::make_unique<engine::AssetLibrary>(options.assets, options.files);
     if (!assets_->index_problems().empty()) throw engine::AssetError(assets_->index_problems());
-    engine::Settings settings = engine::Settings::load(assets_->settings_file());
+    engine::Settings settings = engine::Settings::load(assets_->settings_file(), assets_->files());
     prefs_ = options.prefs_file ? prefs::PrefStore::open(*options.prefs_file) : prefs::PrefStore::in_memory();
     if (prefs_->notice()) log_.warning(*prefs_->notice());
     if (prefs_->warning()) log_.warning(*prefs_->warning());

@@ -22,6 +22,8 @@ struct SessionOptions {
     double fps = 60.0;
     bool echo_log = true;
     std::optional<std::filesystem::path> log_file;  // also append the debug log here
+    // Where the files under `assets` are read: this machine's, or an APK's packed assets.
+    std::shared_ptr<const engine::FileSource> files = engine::local_files();
 };
 
 // The assets folder the program was built with.

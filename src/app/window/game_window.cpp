@@ -128,6 +128,15 @@ void Player::handle(const SDL_Event& e) {
         case SDL_QUIT:
             running_ = false;
             return;
+        // A phone's app lifecycle: in the background the app may be ended without a word.
+        case SDL_APP_WILLENTERBACKGROUND:
+            set_focus(false);
+            world.checkpoint();
+            return;
+        case SDL_APP_TERMINATING:
+            world.checkpoint();
+            running_ = false;
+            return;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                 set_focus(false);

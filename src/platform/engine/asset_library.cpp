@@ -22,18 +22,22 @@ std::set<std::string> names_of(const std::vector<std::unique_ptr<Material>>& mat
 
 }  // namespace
 
-AssetLibrary::AssetLibrary(std::filesystem::path root, const TypeRegistry& types)
+AssetLibrary::AssetLibrary(std::filesystem::path root, std::shared_ptr<const FileSource> files,
+                           const TypeRegistry& types)
     : root_(std::move(root)),
-      materials_(read_materials(root_ / "materials.json")),
-      parser_(types, names_of(materials_),
-              [this](const std::string& name) -> const ObjectBlueprint& { return prefab(name); }) {
+      files_(std::move(files)),
+      materials_(read_materials()),
+      parser_(
+          types, names_of(materials_),
+          [this](const std::string& name) -> const ObjectBlueprint& { return prefab(name); }, *files_) {
     index_scenes();
 }
 
-std::vector<std::unique_ptr<Material>> AssetLibrary::read_materials(const std::filesystem::path& file) {
+std::vector<std::unique_ptr<Material>> AssetLibrary::read_materials() const {
+    const auto file = root_ / "materials.json";
     std::vector<std::unique_ptr<Material>> materials;
-    if (!std::filesystem::exists(file)) return materials;
-    const json doc = read_json_file(file);
+    if (files_->kind(file) == PathKind::Missing) return materials;
+    const json doc = read_json_file(file, *files_);
     std::vector<AssetProblem> problems;
     if (!doc.is_object() || !doc.contains("materials") || !doc["materials"].is_array()) {
         throw AssetError({{file.string(), "/materials", "expected a list of {\"name\", \"color\"}"}});
@@ -60,17 +64,14 @@ std::vector<std::unique_ptr<Material>> AssetLibrary::read_materials(const std::f
 
 void AssetLibrary::index_scenes() {
     const auto dir = root_ / "scenes";
-    if (!std::filesystem::is_directory(dir))
+    if (files_->kind(dir) != PathKind::Folder)
         throw AssetError({{dir.string(), "", "the assets folder has no scenes folder"}});
     std::vector<AssetProblem>& problems = index_problems_;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
+    for (const auto& file : files_->files(dir, Depth::OneLevel)) {
+        if (file.extension() != ".json") continue;
         json doc;
         try {
-            doc = read_json_file(file);
+            doc = read_json_file(file, *files_);
         } catch (const AssetError& e) {
             problems.insert(problems.end(), e.problems().begin(), e.problems().end());
             continue;
@@ -139,12 +140,8 @@ Material* AssetLibrary::material(const std::string& name) const {
 }
 
 std::vector<std::filesystem::path> AssetLibrary::prefab_files() const {
-    std::vector<std::filesystem::path> files;
-    const auto dir = root_ / "prefabs";
-    if (!std::filesystem::is_directory(dir)) return files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
+    std::vector<std::filesystem::path> files = files_->files(root_ / "prefabs", Depth::AllBelow);
+    std::erase_if(files, [](const std::filesystem::path& file) { return file.extension() != ".json"; });
     return files;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/engine/asset_error.h"
 #include "platform/engine/blueprint.h"
+#include "platform/engine/file_source.h"
 #include "platform/engine/material.h"
 #include "platform/engine/scene_parser.h"
 
@@ -16,11 +17,15 @@ namespace engine {
 
 class AssetLibrary {
 public:
-    // Reads the scene index and materials.json. Throws AssetError for unsound materials or when
-    // no scene can be indexed; a scene file that cannot be indexed is kept in index_problems().
-    explicit AssetLibrary(std::filesystem::path root, const TypeRegistry& types = TypeRegistry::global());
+    // Reads the scene index and materials.json from FILES under ROOT. Throws AssetError for
+    // unsound materials or when no scene can be indexed; a scene file that cannot be indexed
+    // is kept in index_problems().
+    explicit AssetLibrary(std::filesystem::path root, std::shared_ptr<const FileSource> files = local_files(),
+                          const TypeRegistry& types = TypeRegistry::global());
 
     const std::filesystem::path& root() const { return root_; }
+    // Where every asset file of the library is read, those of other readers too.
+    const FileSource& files() const { return *files_; }
     std::vector<std::string> scene_names() const;
     // Scene files that could not be read or named; the game refuses to start with any.
     const std::vector<AssetProblem>& index_problems() const { return index_problems_; }
@@ -38,10 +43,11 @@ public:
     const SceneParser& parser() const { return parser_; }
 
 private:
-    static std::vector<std::unique_ptr<Material>> read_materials(const std::filesystem::path& file);
+    std::vector<std::unique_ptr<Material>> read_materials() const;
     void index_scenes();
 
     std::filesystem::path root_;
+    std::shared_ptr<const FileSource> files_;
     std::vector<std::unique_ptr<Material>> materials_;
     SceneParser parser_;
     std::map<std::string, std::filesystem::path> scene_files_;

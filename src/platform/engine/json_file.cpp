@@ -1,53 +1,15 @@
 #include "platform/engine/json_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <vector>
 
 #include "platform/engine/asset_error.h"
-#include "platform/engine/regular_file.h"
 
 namespace engine {
 
 namespace {
 
 using nlohmann::json;
-
-// Closes the descriptor on every way out.
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
-// The whole file, or a problem. Opened without blocking so that a pipe under a file's name
-// cannot stall the reader; fstat then says what the name really is.
-std::string read_regular_file(const std::filesystem::path& file) {
-    const Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (in.fd < 0) throw AssetError({{file.string(), "", "cannot read the file"}});
-    struct stat info {};
-    if (::fstat(in.fd, &info) != 0) throw AssetError({{file.string(), "", "cannot read the file"}});
-    if (!S_ISREG(info.st_mode))
-        throw AssetError({{file.string(), "", "is " + kind_of_file(info.st_mode) + ", not a file"}});
-    std::string text;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(in.fd, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throw AssetError({{file.string(), "", std::string("cannot read the file: ") + std::strerror(errno)}});
-        }
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    return text;
-}
 
 std::string pointer_token(std::string_view key) {
     std::string token;
@@ -180,8 +142,8 @@ json parse_json_text(std::string_view text, const std::string& file) {
     return std::move(builder.root);
 }
 
-json read_json_file(const std::filesystem::path& file) {
-    return parse_json_text(read_regular_file(file), file.string());
+json read_json_file(const std::filesystem::path& file, const FileSource& files) {
+    return parse_json_text(files.read(file), file.string());
 }
 
 }  // namespace engine

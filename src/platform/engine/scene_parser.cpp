@@ -86,9 +86,9 @@ public:
     bool failed() const { return !problems_.empty(); }
     std::vector<AssetProblem>& problems() { return problems_; }
 
-    json read() {
+    json read(const FileSource& files) {
         try {
-            return read_json_file(file_);
+            return read_json_file(file_, files);
         } catch (const AssetError& e) {
             problems_.insert(problems_.end(), e.problems().begin(), e.problems().end());
             return {};
@@ -478,14 +478,15 @@ private:
 
 }  // namespace
 
-SceneParser::SceneParser(const TypeRegistry& types, std::set<std::string> material_names, PrefabSource prefabs)
-    : types_(types), materials_(std::move(material_names)), prefabs_(std::move(prefabs)) {}
+SceneParser::SceneParser(const TypeRegistry& types, std::set<std::string> material_names, PrefabSource prefabs,
+                         const FileSource& files)
+    : types_(types), materials_(std::move(material_names)), prefabs_(std::move(prefabs)), files_(files) {}
 
 SceneBlueprint SceneParser::parse_scene(const std::filesystem::path& file) const {
     FileReader reader(types_, materials_, prefabs_, file.string(), false);
     SceneBlueprint scene;
     scene.file = file.string();
-    const json doc = reader.read();
+    const json doc = reader.read(files_);
     if (!reader.failed()) {
         if (!doc.is_object()) {
             reader.problem("", "expected {\"scene\": name, \"objects\": [...]}");
@@ -514,7 +515,7 @@ SceneBlueprint SceneParser::parse_scene(const std::filesystem::path& file) const
 
 ObjectBlueprint SceneParser::parse_prefab(const std::filesystem::path& file) const {
     FileReader reader(types_, materials_, prefabs_, file.string(), true);
-    const json doc = reader.read();
+    const json doc = reader.read(files_);
     std::vector<ObjectBlueprint> root;
     if (!reader.failed()) {
         root.push_back(reader.object(doc, "", 0));

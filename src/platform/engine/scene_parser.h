@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/blueprint.h"
+#include "platform/engine/file_source.h"
 
 namespace engine {
 
@@ -15,7 +16,9 @@ public:
     // prefab: the checked blueprint of a prefab by its name ("ui/button"); throws AssetError.
     using PrefabSource = std::function<const ObjectBlueprint&(const std::string&)>;
 
-    SceneParser(const TypeRegistry& types, std::set<std::string> material_names, PrefabSource prefabs);
+    // Reads the files from FILES, which must outlive the parser.
+    SceneParser(const TypeRegistry& types, std::set<std::string> material_names, PrefabSource prefabs,
+                const FileSource& files);
 
     SceneBlueprint parse_scene(const std::filesystem::path& file) const;
     ObjectBlueprint parse_prefab(const std::filesystem::path& file) const;
@@ -24,6 +27,7 @@ private:
     const TypeRegistry& types_;
     std::set<std::string> materials_;
     PrefabSource prefabs_;
+    const FileSource& files_;
 };
 
 }  // namespace engine

@@ -59,9 +59,9 @@ bool looks_like_identifier(const std::string& text) {
 
 }  // namespace
 
-Settings Settings::load(const std::filesystem::path& file) {
+Settings Settings::load(const std::filesystem::path& file, const FileSource& files) {
     const std::string name = file.string();
-    const json doc = read_json_file(file);
+    const json doc = read_json_file(file, files);
     if (!doc.is_object()) throw AssetError({{name, "", "expected an object of settings"}});
 
     std::vector<AssetProblem> problems;

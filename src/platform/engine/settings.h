@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/file_source.h"
+
 namespace engine {
 
 // The promotion panel links to exactly this many other games.
@@ -17,7 +19,7 @@ struct Settings {
     std::vector<std::string> promoted_games;  // kPromotedGameCount store identifiers
 
     // Throws AssetError naming the file, the entry and what was expected.
-    static Settings load(const std::filesystem::path& file);
+    static Settings load(const std::filesystem::path& file, const FileSource& files = *local_files());
 };
 
 }  // namespace engine

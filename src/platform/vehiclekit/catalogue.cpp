@@ -1,26 +1,19 @@
 #include "platform/vehiclekit/catalogue.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/asset_error.h"
 #include "platform/engine/asset_library.h"
+#include "platform/engine/json_file.h"
 #include "platform/engine/type_registry.h"
 #include "platform/vehiclekit/vehicle_controller.h"
 
 namespace vehiclekit {
 
-std::vector<std::string> read_catalogue(const std::filesystem::path& file) {
+std::vector<std::string> read_catalogue(const std::filesystem::path& file, const engine::FileSource& files) {
     using nlohmann::json;
     const std::string name = file.string();
-    std::ifstream in(file);
-    if (!in) throw engine::AssetError({{name, "", "cannot read the vehicle catalogue"}});
-    json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw engine::AssetError({{name, "", std::string("not valid JSON: ") + e.what()}});
-    }
+    const json doc = engine::read_json_file(file, files);
     if (!doc.is_object() || !doc.contains("catalogue") || !doc["catalogue"].is_array() || doc["catalogue"].empty())
         throw engine::AssetError({{name, "/catalogue", "expected a list of vehicle prefab names"}});
     std::vector<engine::AssetProblem> problems;
@@ -38,7 +31,7 @@ std::vector<std::string> read_catalogue(const std::filesystem::path& file) {
 
 void check_catalogue(engine::AssetLibrary& library) {
     const auto file = library.root() / kCatalogueFile;
-    const std::vector<std::string> names = read_catalogue(file);
+    const std::vector<std::string> names = read_catalogue(file, library.files());
     const engine::TypeInfo& controller = engine::TypeRegistry::global().of<VehicleController>();
     std::vector<engine::AssetProblem> problems;
     for (std::size_t i = 0; i < names.size(); ++i) {

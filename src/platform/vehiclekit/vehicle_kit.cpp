@@ -12,7 +12,7 @@ namespace vehiclekit {
 VehicleKit& VehicleKit::of(engine::World& world) { return world.service<VehicleKit>(); }
 
 const std::vector<std::string>& VehicleKit::catalogue(engine::World& world) const {
-    if (!catalogue_) catalogue_ = read_catalogue(world.assets().root() / kCatalogueFile);
+    if (!catalogue_) catalogue_ = read_catalogue(world.assets().root() / kCatalogueFile, world.assets().files());
     return *catalogue_;
 }
 
