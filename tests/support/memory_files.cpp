@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "platform/engine/asset_error.h"
 
@@ -54,13 +55,14 @@ engine::PathKind MemoryFiles::kind(const fs::path& path) const {
     return engine::PathKind::Missing;
 }
 
-std::vector<fs::path> MemoryFiles::files(const fs::path& folder, engine::Depth depth) const {
+// A folder is there as the paths of the files in it.
+std::vector<fs::path> MemoryFiles::entries(const fs::path& folder, engine::Depth depth) const {
     const fs::path wanted = normal(folder);
-    std::vector<fs::path> found;
+    std::set<fs::path> found;
     for (const auto& [file, _] : files_)
-        if (is_under(file, wanted) && (depth == engine::Depth::AllBelow || file.parent_path() == wanted))
-            found.push_back(file);
-    return found;  // the map keeps them sorted
+        for (fs::path entry = file; is_under(entry, wanted); entry = entry.parent_path())
+            if (depth == engine::Depth::AllBelow || entry.parent_path() == wanted) found.insert(entry);
+    return {found.begin(), found.end()};
 }
 
 int MemoryFiles::reads(const fs::path& file) const {

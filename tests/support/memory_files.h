@@ -17,7 +17,7 @@ public:
 
     std::string read(const std::filesystem::path& file) const override;
     engine::PathKind kind(const std::filesystem::path& path) const override;
-    std::vector<std::filesystem::path> files(const std::filesystem::path& folder, engine::Depth depth) const override;
+    std::vector<std::filesystem::path> entries(const std::filesystem::path& folder, engine::Depth depth) const override;
     // How many reads each file has had.
     int reads(const std::filesystem::path& file) const;
 

@@ -131,10 +131,10 @@ void Player::handle(const SDL_Event& e) {
         // A phone's app lifecycle: in the background the app may be ended without a word.
         case SDL_APP_WILLENTERBACKGROUND:
             set_focus(false);
-            world.checkpoint();
+            session_.world().checkpoint();
             return;
         case SDL_APP_TERMINATING:
-            world.checkpoint();
+            session_.world().checkpoint();
             running_ = false;
             return;
         case SDL_WINDOWEVENT:

@@ -67,7 +67,7 @@ void AssetLibrary::index_scenes() {
     if (files_->kind(dir) != PathKind::Folder)
         throw AssetError({{dir.string(), "", "the assets folder has no scenes folder"}});
     std::vector<AssetProblem>& problems = index_problems_;
-    for (const auto& file : files_->files(dir, Depth::OneLevel)) {
+    for (const auto& file : files_->entries(dir, Depth::OneLevel)) {
         if (file.extension() != ".json") continue;
         json doc;
         try {
@@ -140,7 +140,7 @@ Material* AssetLibrary::material(const std::string& name) const {
 }
 
 std::vector<std::filesystem::path> AssetLibrary::prefab_files() const {
-    std::vector<std::filesystem::path> files = files_->files(root_ / "prefabs", Depth::AllBelow);
+    std::vector<std::filesystem::path> files = files_->entries(root_ / "prefabs", Depth::AllBelow);
     std::erase_if(files, [](const std::filesystem::path& file) { return file.extension() != ".json"; });
     return files;
 }

@@ -59,12 +59,10 @@ public:
         return fs::exists(status) ? PathKind::Other : PathKind::Missing;
     }
 
-    std::vector<fs::path> files(const fs::path& folder, Depth depth) const override {
+    std::vector<fs::path> entries(const fs::path& folder, Depth depth) const override {
         std::vector<fs::path> found;
         if (kind(folder) != PathKind::Folder) return found;
-        const auto add = [&](const fs::directory_entry& entry) {
-            if (!entry.is_directory()) found.push_back(entry.path());
-        };
+        const auto add = [&](const fs::directory_entry& entry) { found.push_back(entry.path()); };
         if (depth == Depth::OneLevel)
             std::ranges::for_each(fs::directory_iterator(folder), add);
         else

@@ -20,9 +20,10 @@ public:
     // file, or cannot be read.
     virtual std::string read(const std::filesystem::path& file) const = 0;
     virtual PathKind kind(const std::filesystem::path& path) const = 0;
-    // The files in FOLDER, or in it and every folder below it, sorted; none when FOLDER
-    // is not a folder.
-    virtual std::vector<std::filesystem::path> files(const std::filesystem::path& folder, Depth depth) const = 0;
+    // What FOLDER holds, files and folders alike (a folder under a file's name is then
+    // refused by name when it is read), or all that is below it; sorted, and none when
+    // FOLDER is not a folder.
+    virtual std::vector<std::filesystem::path> entries(const std::filesystem::path& folder, Depth depth) const = 0;
 };
 
 // The files of this machine, read strictly: only regular files, and a named pipe under a

@@ -55,16 +55,22 @@ TEST(FileSources, TheDiskAndMemoryAnswerAlike) {
         return names;
     };
     using Names = std::vector<std::string>;
-    EXPECT_EQ(relative(local.files(t.dir.path() / "scenes", Depth::OneLevel), t.dir.path()),
-              (Names{"scenes/a.json", "scenes/b.json"}));
-    EXPECT_EQ(relative(t.memory.files(t.root / "scenes", Depth::OneLevel), t.root),
-              (Names{"scenes/a.json", "scenes/b.json"}));
-    EXPECT_EQ(relative(local.files(t.dir.path() / "prefabs", Depth::AllBelow), t.dir.path()),
-              (Names{"prefabs/ui/deep/x.json"}));
-    EXPECT_EQ(relative(t.memory.files(t.root / "prefabs", Depth::AllBelow), t.root), (Names{"prefabs/ui/deep/x.json"}));
-    EXPECT_TRUE(local.files(t.dir.path() / "prefabs", Depth::OneLevel).empty()) << "folders are not files";
-    EXPECT_TRUE(t.memory.files(t.root / "prefabs", Depth::OneLevel).empty());
-    EXPECT_TRUE(t.memory.files(t.root / "settings.json", Depth::AllBelow).empty());
+    const struct {
+        const char* folder;
+        Depth depth;
+        Names entries;
+    } listings[] = {
+        {"scenes", Depth::OneLevel, {"scenes/a.json", "scenes/b.json"}},
+        {"prefabs", Depth::OneLevel, {"prefabs/ui"}},
+        {"prefabs", Depth::AllBelow, {"prefabs/ui", "prefabs/ui/deep", "prefabs/ui/deep/x.json"}},
+        {"settings.json", Depth::AllBelow, {}},
+        {"nowhere", Depth::OneLevel, {}},
+    };
+    for (const auto& l : listings) {
+        SCOPED_TRACE(l.folder);
+        EXPECT_EQ(relative(local.entries(t.dir.path() / l.folder, l.depth), t.dir.path()), l.entries);
+        EXPECT_EQ(relative(t.memory.entries(t.root / l.folder, l.depth), t.root), l.entries);
+    }
 
     EXPECT_EQ(local.read(t.dir.path() / "scenes/b.json"), "B");
     EXPECT_EQ(t.memory.read(t.root / "scenes/b.json"), "B");
