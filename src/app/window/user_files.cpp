@@ -1,8 +1,9 @@
 #include "app/window/user_files.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
+
+#include "platform/engine/regular_file.h"
 
 namespace window {
 
@@ -22,13 +23,13 @@ std::string replace_file(const fs::path& file, std::string_view text) {
     const fs::path partial = fs::path(file).concat(".partial");
     std::error_code failed;
     fs::create_directories(file.parent_path(), failed);
-    if (!failed) {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) failed = std::make_error_code(std::errc::io_error);
+    if (failed) return "cannot write " + file.string() + ": " + failed.message();
+    try {
+        engine::write_regular_file(partial, text);
+    } catch (const engine::FileError& e) {
+        return e.what();
     }
-    if (!failed) fs::rename(partial, file, failed);
+    fs::rename(partial, file, failed);
     if (!failed) return "";
     std::error_code ignored;
     fs::remove(partial, ignored);
