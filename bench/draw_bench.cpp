@@ -8,7 +8,8 @@
 #include "app/session.h"
 #include "app/window/advert_layer.h"
 #include "app/window/draw_list.h"
-#include "app/window/scene_boxes.h"
+#include "app/window/scene_gathering.h"
+#include "app/window/scene_view.h"
 #include "app/window/screenshot.h"
 #include "frontend/scene_names.h"
 
@@ -40,17 +41,19 @@ window::OffscreenRenderer& renderer() {
     return *shared;
 }
 
-// Everything the game does for a frame before GL: the boxes, the view, the UI and the adverts.
+// Everything the game does for a frame before GL: the moving things (the static city is
+// packed once, on the warm-up), the view, the UI and the adverts.
 void BM_GameplayDrawLists(benchmark::State& state) {
     Gameplay& g = gameplay();
     engine::World& world = g.session.world();
-    window::SceneBoxes boxes;
+    window::MeshCatalogue meshes;
+    window::SceneGathering scene;
     window::DrawList ui;
     window::AdvertOverlay overlay;
     const auto build = [&] {
-        window::collect_boxes(world, boxes);
+        scene.gather(world, meshes);
         const window::View view = window::camera_view(world, 16.0f / 9.0f);
-        window::sort_for_view(boxes, view.eye);
+        scene.order_for_view(view.eye);
         benchmark::DoNotOptimize(view);
         ui.clear();
         window::collect_canvas(world, {}, ui);
@@ -61,7 +64,9 @@ void BM_GameplayDrawLists(benchmark::State& state) {
     const std::size_t before = bench::heap_allocations();
     for (auto _ : state) build();
     bench::report_allocations(state, before);
-    state.counters["boxes"] = static_cast<double>(boxes.size());
+    state.counters["static"] = static_cast<double>(scene.statics().instances.size());
+    state.counters["moving"] = static_cast<double>(scene.moving().instances.size());
+    state.counters["see_through"] = static_cast<double>(scene.see_through().instances.size());
     state.counters["ui_items"] = static_cast<double>(ui.items().size());
 }
 BENCHMARK(BM_GameplayDrawLists)->Unit(benchmark::kMicrosecond);

@@ -9,13 +9,10 @@ FrameDrawer::FrameDrawer(const std::string& font_file) : texts_(font_file) {}
 void FrameDrawer::draw(engine::World& world, const admediation::Simulation& ads, const AdvertOverlay& overlay,
                        const PointerLook& pointer, int width, int height) {
     glViewport(0, 0, width, height);
-    glClearColor(kSkyColour.r, kSkyColour.g, kSkyColour.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    collect_boxes(world, box_list_);
-    const View view = camera_view(world, static_cast<float>(width) / static_cast<float>(height));
-    sort_for_view(box_list_, view.eye);
-    boxes_.draw(box_list_, view);
+    glClearColor(kDaylight.horizon.r, kDaylight.horizon.g, kDaylight.horizon.b, 1.0f);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    world_.draw(world, static_cast<float>(width) / static_cast<float>(height));
 
     ui_list_.clear();
     collect_canvas(world, pointer, ui_list_);

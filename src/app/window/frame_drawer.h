@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/window/advert_layer.h"
-#include "app/window/box_pass.h"
 #include "app/window/draw_list.h"
 #include "app/window/text_cache.h"
 #include "app/window/ui_pass.h"
+#include "app/window/world_pass.h"
 
 namespace window {
 
@@ -25,10 +25,9 @@ public:
               const PointerLook& pointer, int width, int height);
 
 private:
-    BoxPass boxes_;
+    WorldPass world_;
     UiPass ui_;
     TextCache texts_;
-    SceneBoxes box_list_;
     DrawList ui_list_;
 };
 

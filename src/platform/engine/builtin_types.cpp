@@ -1,15 +1,63 @@
 #include "platform/engine/builtin_types.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "platform/engine/audio.h"
 #include "platform/engine/blueprint.h"
+#include "platform/engine/mesh_kinds.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/render.h"
 #include "platform/engine/ui.h"
 #include "platform/engine/world.h"
 
 namespace engine {
+
+namespace {
+
+std::string format_number(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+std::string mesh_names() {
+    std::string names;
+    for (const MeshKindInfo& k : mesh_kinds()) names += (names.empty() ? "" : ", ") + std::string(k.name);
+    return names;
+}
+
+// A mesh the window can make, with at most its parameters, each within its range.
+void check_mesh(const ComponentBlueprint& c, std::vector<BlueprintProblem>& problems) {
+    const MeshKindInfo* kind = &mesh_kind_info(MeshKind::Box);
+    if (const Value* v = c.value_of("mesh")) {
+        const std::string& name = std::get<std::string>(*v);
+        kind = find_mesh_kind(name);
+        if (!kind) {
+            problems.push_back({"/fields/mesh", "no mesh is called \"" + name + "\"; the meshes are " + mesh_names()});
+            return;
+        }
+    }
+    const PendingList* shape = c.list_of("shape");
+    if (!shape) return;
+    if (shape->size() > kind->parameters.size()) {
+        problems.push_back({"/fields/shape", "the mesh \"" + std::string(kind->name) + "\" takes " +
+                                                 std::to_string(kind->parameters.size()) + " numbers, not " +
+                                                 std::to_string(shape->size())});
+        return;
+    }
+    for (std::size_t i = 0; i < shape->size(); ++i) {
+        const auto* value = std::get_if<Value>(&(*shape)[i]);
+        const float* number = value ? std::get_if<float>(value) : nullptr;
+        const MeshParameter& p = kind->parameters[i];
+        if (number && *number >= p.low && *number <= p.high) continue;
+        problems.push_back({"/fields/shape/" + std::to_string(i),
+                            "the " + std::string(p.name) + " of a " + std::string(kind->name) + " is from " +
+                                format_number(p.low) + " to " + format_number(p.high)});
+    }
+}
+
+}  // namespace
 
 void Canvas::describe(TypeBuilder<Canvas>&) {}
 
@@ -92,7 +140,15 @@ void AudioSource::Stop() { playing_ = false; }
 
 void AudioListener::describe(TypeBuilder<AudioListener>&) {}
 
-void Renderer::describe(TypeBuilder<Renderer>& type) { type.field("material", &Renderer::material); }
+void Renderer::describe(TypeBuilder<Renderer>& type) {
+    type.field("material", &Renderer::material)
+        .field("mesh", &Renderer::mesh)
+        .field("shape", &Renderer::shape)
+        .field("isStatic", &Renderer::isStatic)
+        .check([](const ObjectBlueprint&, const ComponentBlueprint& c, std::vector<BlueprintProblem>& problems) {
+            check_mesh(c, problems);
+        });
+}
 
 void Camera::describe(TypeBuilder<Camera>& type) { type.field("fieldOfView", &Camera::fieldOfView); }
 

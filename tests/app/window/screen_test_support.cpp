@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/window/canvas_layout.h"
-#include "app/window/scene_boxes.h"
+#include "app/window/scene_view.h"
 
 namespace window_test {
 

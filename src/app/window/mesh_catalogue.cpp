@@ -1,0 +1,14 @@
+#include "app/window/mesh_catalogue.h"
+
+#include <algorithm>
+
+namespace window {
+
+MeshId MeshCatalogue::id_of(engine::MeshKind kind, std::span<const float> shape) {
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].kind == kind && std::ranges::equal(entries_[i].shape, shape)) return static_cast<MeshId>(i);
+    entries_.push_back({kind, {shape.begin(), shape.end()}, make_mesh(kind, shape)});
+    return static_cast<MeshId>(entries_.size() - 1);
+}
+
+}  // namespace window

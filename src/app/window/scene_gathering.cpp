@@ -1,0 +1,164 @@
+#include "app/window/scene_gathering.h"
+
+#include <algorithm>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/engine/render.h"
+#include "platform/engine/world.h"
+#include "platform/vehiclekit/traffic_car.h"
+#include "platform/vehiclekit/vehicle_controller.h"
+
+namespace window {
+
+namespace {
+
+glm::mat4 local_matrix(const engine::Transform& t) {
+    return glm::scale(glm::translate(glm::mat4(1.0f), t.position) * glm::mat4_cast(t.rotation), t.scale);
+}
+
+// Metres: a thing lower than this, or whose top is no higher, casts no shadow worth drawing
+// (the ground itself, roads, kerbs and marks).
+constexpr float kFlatHeight = 0.25f;
+constexpr float kLowestTop = 0.3f;
+
+bool flat_kind(engine::MeshKind kind) {
+    return kind == engine::MeshKind::Water || kind == engine::MeshKind::Mirror || kind == engine::MeshKind::Pool;
+}
+
+// Buildings differ by where they stand: a window style of four and a start in the texture.
+glm::vec2 window_variant(const glm::mat4& model) {
+    const auto x = static_cast<std::uint32_t>(static_cast<std::int32_t>(model[3].x * 4.0f));
+    const auto z = static_cast<std::uint32_t>(static_cast<std::int32_t>(model[3].z * 4.0f));
+    std::uint32_t h = x * 73856093u ^ z * 19349663u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return {static_cast<float>(h % 4u), static_cast<float>((h >> 8) % 64u)};
+}
+
+}  // namespace
+
+void InstanceBatch::pack(std::span<const Gathered> items) {
+    instances.clear();
+    runs.clear();
+    for (const Gathered& item : items) {
+        if (runs.empty() || runs.back().mesh != item.mesh || runs.back().casts != item.casts)
+            runs.push_back({item.mesh, static_cast<std::uint32_t>(instances.size()), 0, item.casts});
+        instances.push_back(item.instance);
+        ++runs.back().count;
+    }
+}
+
+// One walk over the world: what it finds, and what it has seen of the static renderers.
+struct SceneGathering::Walk {
+    SceneGathering& into;
+    MeshCatalogue& meshes;
+    double game_time;
+    std::uint64_t static_signature = 0;
+    Statics statics = Statics::Sign;
+
+    void from(const engine::GameObject& object, const glm::mat4& parent, float braking) {
+        if (object.destroyed() || !object.active_self()) return;
+        const glm::mat4 model = parent * local_matrix(object.transform());
+        if (const auto* car = object.get_component<vehiclekit::VehicleController>())
+            braking = car->applied_inputs().brake;
+        else if (const auto* traffic = object.get_component<vehiclekit::TrafficCar>())
+            braking = traffic->stopped() ? 1.0f : 0.0f;
+        for (const auto& component : object.components()) {
+            const auto* renderer = dynamic_cast<const engine::Renderer*>(component.get());
+            if (renderer && renderer->is_active_and_enabled()) add(*renderer, model, braking);
+        }
+        for (const auto& child : object.children()) from(*child, model, braking);
+    }
+
+    void add(const engine::Renderer& renderer, const glm::mat4& model, float braking) {
+        if (renderer.isStatic) {
+            const engine::Handle h = renderer.handle();
+            static_signature = (static_signature ^ (std::uint64_t(h.index) << 32 | h.generation)) * 0x100000001b3ull;
+            if (statics == Statics::Sign) return;
+        }
+        const engine::Material* material = renderer.material.get();
+        if (!material) return;
+        const engine::MeshKindInfo* info = engine::find_mesh_kind(renderer.mesh);
+        if (!info) return;  // the loader refuses such a name; a runtime write may still set one
+        const engine::Color& c = material->color();
+        Gathered item{{model, {c.r, c.g, c.b, c.a}, {braking, 0.0f, 0.0f, 0.0f}}, meshes.id_of(info->kind, renderer.shape)};
+        switch (info->kind) {
+            case engine::MeshKind::Building: {
+                const glm::vec2 variant = window_variant(model);
+                item.instance.extras.y = variant.x;
+                item.instance.extras.z = variant.y;
+                break;
+            }
+            case engine::MeshKind::Cross: {
+                const float turn = engine::mesh_parameter(*info, renderer.shape, 1);
+                const auto angle = static_cast<float>(std::fmod(game_time * turn, 360.0));
+                item.instance.model = glm::rotate(model, glm::radians(angle), glm::vec3(0.0f, 1.0f, 0.0f));
+                break;
+            }
+            case engine::MeshKind::Mirror: {
+                const MirrorFloor mirror{true, (model * glm::vec4(0.0f, 0.5f, 0.0f, 1.0f)).y,
+                                         engine::mesh_parameter(*info, renderer.shape, 0)};
+                (renderer.isStatic ? into.static_mirror_ : into.mirror_) = mirror;
+                if (renderer.isStatic) into.mirror_ = mirror;
+                item.instance.colour.a = std::min(c.a, 1.0f - mirror.reflection);
+                break;
+            }
+            default: break;
+        }
+        const bool see_through = item.instance.colour.a < 1.0f || info->kind == engine::MeshKind::Pool;
+        const float height = glm::length(glm::vec3(model[1]));
+        if (!see_through && !flat_kind(info->kind) && height >= kFlatHeight && model[3].y + height / 2 >= kLowestTop)
+            item.casts = ShadowCast::Yes;
+        if (renderer.isStatic)
+            (see_through ? into.static_see_through_ : into.static_items_).push_back(item);
+        else
+            (see_through ? into.see_through_items_ : into.moving_items_).push_back(item);
+    }
+};
+
+void SceneGathering::gather(engine::World& world, MeshCatalogue& meshes) {
+    const auto walk_all = [&](Statics statics) {
+        moving_items_.clear();
+        see_through_items_.clear();
+        mirror_ = static_mirror_;
+        Walk walk{*this, meshes, world.time().game_time, 0, statics};
+        for (const engine::Scene* scene : {&world.kept_scene(), &world.active_scene()})
+            for (const auto& root : scene->roots()) walk.from(*root, glm::mat4(1.0f), 0.0f);
+        return walk.static_signature;
+    };
+    if (walk_all(Statics::Sign) == statics_signature_ && statics_version_ > 0) return;
+    // The static renderers changed (a scene was loaded): walk again, packing them too.
+    static_items_.clear();
+    static_see_through_.clear();
+    static_mirror_ = {};
+    statics_signature_ = walk_all(Statics::Gather);
+    ++statics_version_;
+    std::stable_sort(static_items_.begin(), static_items_.end(), [](const Gathered& a, const Gathered& b) {
+        return a.mesh != b.mesh ? a.mesh < b.mesh : a.casts > b.casts;
+    });
+    statics_.pack(static_items_);
+}
+
+void SceneGathering::order_for_view(glm::vec3 eye) {
+    const auto measure = [&](Gathered& g) {
+        const glm::vec3 d = glm::vec3(g.instance.model[3]) - eye;
+        g.distance = glm::dot(d, d);
+    };
+    for (Gathered& g : moving_items_) measure(g);
+    std::sort(moving_items_.begin(), moving_items_.end(), [](const Gathered& a, const Gathered& b) {
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.casts != b.casts) return a.casts > b.casts;
+        return a.distance < b.distance;
+    });
+    moving_.pack(moving_items_);
+    // The static see-through things (the lake) take their place among the moving ones.
+    see_through_items_.insert(see_through_items_.end(), static_see_through_.begin(), static_see_through_.end());
+    for (Gathered& g : see_through_items_) measure(g);
+    std::sort(see_through_items_.begin(), see_through_items_.end(),
+              [](const Gathered& a, const Gathered& b) { return a.distance > b.distance; });
+    see_through_.pack(see_through_items_);
+}
+
+}  // namespace window

@@ -1,0 +1,85 @@
+#pragma once
+// What the 3D passes draw, read from the world without touching GL. Renderers marked
+// static are packed once, when the set of them changes (a scene load); the others are
+// gathered, sorted and packed every frame.
+#include <cstdint>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <span>
+#include <vector>
+
+#include "app/window/mesh_catalogue.h"
+
+namespace engine {
+class World;
+}
+
+namespace window {
+
+struct MeshInstance {
+    glm::mat4 model{1.0f};
+    glm::vec4 colour{1.0f};
+    // x: how hard the car it belongs to brakes (its tail lights glow); y: the window style
+    // of a building; z: where its windows start in the window texture; w: unused.
+    glm::vec4 extras{0.0f};
+};
+
+enum class ShadowCast : std::uint8_t { No, Yes };
+
+struct Gathered {
+    MeshInstance instance;
+    MeshId mesh = 0;
+    ShadowCast casts = ShadowCast::No;
+    float distance = 0.0f;  // squared, from the eye; set when ordered
+};
+
+// Instances in runs of one mesh, as they are uploaded and drawn.
+struct InstanceRun {
+    MeshId mesh = 0;
+    std::uint32_t first = 0, count = 0;
+    ShadowCast casts = ShadowCast::No;
+};
+struct InstanceBatch {
+    std::vector<MeshInstance> instances;
+    std::vector<InstanceRun> runs;
+    // Keeps the order of `items`, starting a run wherever the mesh or the shadow changes.
+    void pack(std::span<const Gathered> items);
+};
+
+// The floor of a show-room that mirrors what stands on it.
+struct MirrorFloor {
+    bool present = false;
+    float height = 0.0f;
+    float reflection = 0.0f;
+};
+
+class SceneGathering {
+public:
+    // Refills the moving and see-through lists (keeping their memory) with the renderers
+    // of objects active in the hierarchy, kept objects first, then the active scene; the
+    // static ones are packed again only when they changed.
+    void gather(engine::World& world, MeshCatalogue& meshes);
+    // Orders what moves for drawing from `eye` and packs it: solid things by mesh, the
+    // nearest first within one, so the depth test spares the pixels they hide; see-through
+    // ones farthest first, so they blend over what is behind them.
+    void order_for_view(glm::vec3 eye);
+
+    const InstanceBatch& statics() const { return statics_; }
+    // Counts the times the static batch was packed: a pass uploads it when this changes.
+    std::uint64_t statics_version() const { return statics_version_; }
+    const InstanceBatch& moving() const { return moving_; }
+    const InstanceBatch& see_through() const { return see_through_; }
+    const MirrorFloor& mirror() const { return mirror_; }
+    std::size_t size() const { return statics_.instances.size() + moving_.instances.size() + see_through_.instances.size(); }
+
+private:
+    struct Walk;
+    enum class Statics { Sign, Gather };
+    std::vector<Gathered> moving_items_, see_through_items_, static_items_, static_see_through_;
+    InstanceBatch statics_, moving_, see_through_;
+    std::uint64_t statics_signature_ = 0, statics_version_ = 0;
+    MirrorFloor mirror_, static_mirror_;
+};
+
+}  // namespace window
