@@ -271,6 +271,19 @@ Mesh pool() {
     return mesh.take();
 }
 
+Mesh stripes(std::span<const float> shape) {
+    const int count = std::max(1, static_cast<int>(std::lround(parameter(engine::MeshKind::Stripes, shape, 0))));
+    const float fill = parameter(engine::MeshKind::Stripes, shape, 1);
+    MeshBuilder mesh;
+    for (int i = 0; i < count; ++i) {
+        const float z0 = -0.5f + static_cast<float>(i) / static_cast<float>(count);
+        const float z1 = z0 + fill / static_cast<float>(count);
+        const std::array<glm::vec3, 4> top{{{-0.5f, 0.5f, z0}, {-0.5f, 0.5f, z1}, {0.5f, 0.5f, z1}, {0.5f, 0.5f, z0}}};
+        mesh.face(top, glm::vec3(0.0f), Facing::Away, kMaterialPaint);
+    }
+    return mesh.take();
+}
+
 }  // namespace
 
 Mesh make_mesh(engine::MeshKind kind, std::span<const float> shape) {
@@ -288,6 +301,7 @@ Mesh make_mesh(engine::MeshKind kind, std::span<const float> shape) {
         case engine::MeshKind::Water: return top_face();
         case engine::MeshKind::Mirror: return top_face();
         case engine::MeshKind::Pool: return pool();
+        case engine::MeshKind::Stripes: return stripes(shape);
     }
     return box();
 }

@@ -23,7 +23,8 @@ constexpr float kFlatHeight = 0.25f;
 constexpr float kLowestTop = 0.3f;
 
 bool flat_kind(engine::MeshKind kind) {
-    return kind == engine::MeshKind::Water || kind == engine::MeshKind::Mirror || kind == engine::MeshKind::Pool;
+    return kind == engine::MeshKind::Water || kind == engine::MeshKind::Mirror || kind == engine::MeshKind::Pool ||
+           kind == engine::MeshKind::Stripes;
 }
 
 // Buildings differ by where they stand: a window style of four and a start in the texture.
@@ -107,7 +108,11 @@ struct SceneGathering::Walk {
             }
             default: break;
         }
-        const bool see_through = item.instance.colour.a < 1.0f || info->kind == engine::MeshKind::Pool;
+        if (info->kind == engine::MeshKind::Pool) {
+            (renderer.isStatic ? into.static_glows_ : into.glow_items_).push_back(item);
+            return;
+        }
+        const bool see_through = item.instance.colour.a < 1.0f;
         const float height = glm::length(glm::vec3(model[1]));
         if (!see_through && !flat_kind(info->kind) && height >= kFlatHeight && model[3].y + height / 2 >= kLowestTop)
             item.casts = ShadowCast::Yes;
@@ -122,6 +127,7 @@ void SceneGathering::gather(engine::World& world, MeshCatalogue& meshes) {
     const auto walk_all = [&](Statics statics) {
         moving_items_.clear();
         see_through_items_.clear();
+        glow_items_.clear();
         mirror_ = static_mirror_;
         Walk walk{*this, meshes, world.time().game_time, 0, statics};
         for (const engine::Scene* scene : {&world.kept_scene(), &world.active_scene()})
@@ -132,6 +138,7 @@ void SceneGathering::gather(engine::World& world, MeshCatalogue& meshes) {
     // The static renderers changed (a scene was loaded): walk again, packing them too.
     static_items_.clear();
     static_see_through_.clear();
+    static_glows_.clear();
     static_mirror_ = {};
     statics_signature_ = walk_all(Statics::Gather);
     ++statics_version_;
@@ -159,6 +166,8 @@ void SceneGathering::order_for_view(glm::vec3 eye) {
     std::sort(see_through_items_.begin(), see_through_items_.end(),
               [](const Gathered& a, const Gathered& b) { return a.distance > b.distance; });
     see_through_.pack(see_through_items_);
+    glow_items_.insert(glow_items_.end(), static_glows_.begin(), static_glows_.end());
+    glows_.pack(glow_items_);
 }
 
 }  // namespace window

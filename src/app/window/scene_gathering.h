@@ -70,14 +70,20 @@ public:
     std::uint64_t statics_version() const { return statics_version_; }
     const InstanceBatch& moving() const { return moving_; }
     const InstanceBatch& see_through() const { return see_through_; }
+    // Pools of light, added over everything else.
+    const InstanceBatch& glows() const { return glows_; }
     const MirrorFloor& mirror() const { return mirror_; }
-    std::size_t size() const { return statics_.instances.size() + moving_.instances.size() + see_through_.instances.size(); }
+    std::size_t size() const { 
+        return statics_.instances.size() + moving_.instances.size() + see_through_.instances.size() +
+               glows_.instances.size();
+    }
 
 private:
     struct Walk;
     enum class Statics { Sign, Gather };
-    std::vector<Gathered> moving_items_, see_through_items_, static_items_, static_see_through_;
-    InstanceBatch statics_, moving_, see_through_;
+    std::vector<Gathered> moving_items_, see_through_items_, glow_items_;
+    std::vector<Gathered> static_items_, static_see_through_, static_glows_;
+    InstanceBatch statics_, moving_, see_through_, glows_;
     std::uint64_t statics_signature_ = 0, statics_version_ = 0;
     MirrorFloor mirror_, static_mirror_;
 };

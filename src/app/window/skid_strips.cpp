@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kWidth = 0.24f;        // metres: a tyre's print
 constexpr float kLongestJoin = 1.5f;   // metres: further apart, two marks are not one strip
-constexpr float kAboveRoad = 0.006f;   // metres over the contact point, clear of the road's surface
+constexpr float kAboveRoad = 0.05f;  // metres over the contact point: the ground body lies under the drawn road
 constexpr std::size_t kWheelsToSkip = vehiclekit::SkidTrail::kMaxWheels;  // links back to find the same wheel's mark
 
 }  // namespace

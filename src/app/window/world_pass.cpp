@@ -37,6 +37,7 @@ void WorldPass::draw(engine::World& world, float aspect) {
     }
     moving_.upload(scene_.moving().instances, InstanceBuffer::Usage::Stream);
     see_through_.upload(scene_.see_through().instances, InstanceBuffer::Usage::Stream);
+    glows_.upload(scene_.glows().instances, InstanceBuffer::Usage::Stream);
     update_skid_strips(world);
 
     const Lighting& light = kDaylight;
@@ -72,6 +73,8 @@ void WorldPass::draw(engine::World& world, float aspect) {
 
     glEnable(GL_CULL_FACE);
     pass_.draw_lit(scene_.see_through(), see_through_);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);  // light adds up, in any order
+    pass_.draw_lit(scene_.glows(), glows_);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

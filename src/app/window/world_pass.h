@@ -27,7 +27,7 @@ private:
     SceneGathering scene_;
     MeshPass pass_;
     SkyPass sky_;
-    InstanceBuffer statics_, moving_, see_through_, skids_;
+    InstanceBuffer statics_, moving_, see_through_, glows_, skids_;
     std::uint64_t uploaded_statics_ = 0;
     std::uint64_t skids_laid_ = ~std::uint64_t{0};
     InstanceBatch skid_batch_;

@@ -47,7 +47,12 @@ constexpr std::array<MeshParameter, 1> kMirror{{
     {"reflection", 0.3f, 0.0f, 0.9f},  // how much of what stands on it shows
 }};
 
-constexpr std::array<MeshKindInfo, 13> kKinds{{
+constexpr std::array<MeshParameter, 2> kStripes{{
+    {"count", 8.0f, 1.0f, 64.0f},
+    {"fill", 0.5f, 0.05f, 1.0f},  // the painted share of each stripe's length
+}};
+
+constexpr std::array<MeshKindInfo, 14> kKinds{{
     {MeshKind::Box, "box", {}},
     {MeshKind::CarBody, "car_body", kCarBody},
     {MeshKind::Cabin, "cabin", kCabin},
@@ -61,6 +66,7 @@ constexpr std::array<MeshKindInfo, 13> kKinds{{
     {MeshKind::Water, "water", {}},
     {MeshKind::Mirror, "mirror", kMirror},
     {MeshKind::Pool, "pool", {}},
+    {MeshKind::Stripes, "stripes", kStripes},
 }};
 
 }  // namespace

@@ -23,6 +23,7 @@ enum class MeshKind {
     Water,     // a flat surface that catches the sun
     Mirror,    // a floor that shows what stands on it, a little
     Pool,      // a round pool of light, fading to its edge
+    Stripes,   // painted bars across the top, one after another along z (lane marks, crossings)
 };
 
 struct MeshParameter {
