@@ -55,7 +55,8 @@ FacadeTexture make_facade_texture() {
                 for (std::size_t p = 0; p < 2; ++p) {
                     const Pane& pane = kStylePanes[static_cast<std::size_t>(style)][p];
                     if (px < pane.x0 || px >= pane.x1 || py < pane.y0 || py >= pane.y1) continue;
-                    const auto seed = static_cast<std::uint32_t>(((style * 64 + by) * 64 + bx) * 2 + static_cast<int>(p));
+                    const auto seed =
+                        static_cast<std::uint32_t>(((style * 64 + by) * 64 + bx) * 2 + static_cast<int>(p));
                     texel = glass(seed);
                     if (py == pane.y1 - 1 || px == pane.x0) texel = {90, 92, 98, 0};  // the frame's shadow
                 }

@@ -8,7 +8,7 @@ namespace window {
 
 struct FacadeTexture {
     static constexpr int kStyles = 4;
-    static constexpr int kBays = 8;       // bays across and rows up in one layer
+    static constexpr int kBays = 8;        // bays across and rows up in one layer
     static constexpr int kBayTexels = 32;  // a bay's side
     static constexpr int kSide = kBays * kBayTexels;
 

@@ -100,13 +100,20 @@ void main() {
 // How much of the sun each kind mirrors.
 float shine_of(engine::MeshKind kind) {
     switch (kind) {
-        case engine::MeshKind::CarBody: return 0.6f;
-        case engine::MeshKind::Cabin: return 0.9f;
-        case engine::MeshKind::Water: return 1.0f;
-        case engine::MeshKind::Arch: return 0.9f;
-        case engine::MeshKind::Mirror: return 0.5f;
-        case engine::MeshKind::Building: return 0.05f;
-        default: return 0.1f;
+        case engine::MeshKind::CarBody:
+            return 0.6f;
+        case engine::MeshKind::Cabin:
+            return 0.9f;
+        case engine::MeshKind::Water:
+            return 1.0f;
+        case engine::MeshKind::Arch:
+            return 0.9f;
+        case engine::MeshKind::Mirror:
+            return 0.5f;
+        case engine::MeshKind::Building:
+            return 0.05f;
+        default:
+            return 0.1f;
     }
 }
 
@@ -115,8 +122,8 @@ GLuint make_facade_texture_object() {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D_ARRAY, id);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, FacadeTexture::kSide, FacadeTexture::kSide, FacadeTexture::kStyles, 0,
-                 GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, FacadeTexture::kSide, FacadeTexture::kSide, FacadeTexture::kStyles,
+                 0, GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
     glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -149,10 +156,10 @@ void InstanceBuffer::upload(const std::vector<MeshInstance>& instances, Usage us
 MeshPass::MeshPass()
     : lit_(kVertexShader, kLitFragmentShader),
       shadow_(kVertexShader, kShadowFragmentShader),
-      lit_uniforms_{lit_.uniform("u_view_projection"), lit_.uniform("u_place"),  lit_.uniform("u_eye"),
-                    lit_.uniform("u_sun"),             lit_.uniform("u_sun_colour"), lit_.uniform("u_horizon"),
-                    lit_.uniform("u_shade"),           lit_.uniform("u_haze"),   lit_.uniform("u_shine"),
-                    lit_.uniform("u_facade")},
+      lit_uniforms_{
+          lit_.uniform("u_view_projection"), lit_.uniform("u_place"),   lit_.uniform("u_eye"),   lit_.uniform("u_sun"),
+          lit_.uniform("u_sun_colour"),      lit_.uniform("u_horizon"), lit_.uniform("u_shade"), lit_.uniform("u_haze"),
+          lit_.uniform("u_shine"),           lit_.uniform("u_facade")},
       shadow_uniforms_{shadow_.uniform("u_view_projection"), shadow_.uniform("u_place"), shadow_.uniform("u_eye"),
                        shadow_.uniform("u_haze")},
       facade_(make_facade_texture_object()) {}
@@ -181,7 +188,8 @@ void MeshPass::upload_new_meshes(const MeshCatalogue& catalogue) {
                      mesh.vertices.data(), GL_STATIC_DRAW);
         const auto vertex_attribute = [](GLuint location, GLint size, std::size_t offset) {
             glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offset));
+            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                                  reinterpret_cast<void*>(offset));
         };
         vertex_attribute(0, 3, offsetof(MeshVertex, position));
         vertex_attribute(1, 3, offsetof(MeshVertex, normal));
@@ -229,8 +237,9 @@ void MeshPass::draw_run(const MeshBuffers& mesh, const InstanceBuffer& buffer, s
     glBindBuffer(GL_ARRAY_BUFFER, buffer.id());
     const std::size_t base = first * sizeof(MeshInstance);
     for (GLuint column = 0; column < 4; ++column)
-        glVertexAttribPointer(kModelAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                              reinterpret_cast<void*>(base + offsetof(MeshInstance, model) + column * sizeof(glm::vec4)));
+        glVertexAttribPointer(
+            kModelAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+            reinterpret_cast<void*>(base + offsetof(MeshInstance, model) + column * sizeof(glm::vec4)));
     glVertexAttribPointer(kColourAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                           reinterpret_cast<void*>(base + offsetof(MeshInstance, colour)));
     glVertexAttribPointer(kExtrasAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),

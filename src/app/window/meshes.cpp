@@ -81,8 +81,8 @@ Mesh car_body(std::span<const float> shape) {
     const auto section = [&](const Station& s) {
         const float cut_x = std::min(round, s.half_width * 0.5f);
         const float cut_y = std::min(round * 2.0f, (s.top + 0.5f) * 0.4f);
-        return std::vector<glm::vec3>{{-s.half_width, -0.5f, s.z},        {s.half_width, -0.5f, s.z},
-                                      {s.half_width, s.top - cut_y, s.z}, {s.half_width - cut_x, s.top, s.z},
+        return std::vector<glm::vec3>{{-s.half_width, -0.5f, s.z},         {s.half_width, -0.5f, s.z},
+                                      {s.half_width, s.top - cut_y, s.z},  {s.half_width - cut_x, s.top, s.z},
                                       {-s.half_width + cut_x, s.top, s.z}, {-s.half_width, s.top - cut_y, s.z}};
     };
     MeshBuilder mesh;
@@ -117,7 +117,8 @@ Mesh cabin(std::span<const float> shape) {
     const float front = parameter(engine::MeshKind::Cabin, shape, 1);
     const float back = parameter(engine::MeshKind::Cabin, shape, 2);
     const float x = 0.5f - taper, zf = -0.5f + front, zb = 0.5f - back;
-    const std::array<glm::vec3, 4> base{{{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, 0.5f}, {-0.5f, -0.5f, 0.5f}}};
+    const std::array<glm::vec3, 4> base{
+        {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, 0.5f}, {-0.5f, -0.5f, 0.5f}}};
     const std::array<glm::vec3, 4> roof{{{-x, 0.5f, zf}, {x, 0.5f, zf}, {x, 0.5f, zb}, {-x, 0.5f, zb}}};
     MeshBuilder mesh;
     const glm::vec3 inside{0.0f};
@@ -175,8 +176,7 @@ Mesh lamp_post(std::span<const float> shape) {
     MeshBuilder mesh;
     mesh.box({-0.04f, -0.5f, -0.5f}, {0.04f, 0.46f, 0.5f}, kMaterialPaint);
     mesh.box({-0.04f, 0.43f, -0.35f}, {std::max(arm, 0.04f), 0.46f, 0.35f}, kMaterialPaint);
-    mesh.box({arm - 0.14f, 0.4f, -0.5f}, {arm, 0.43f, 0.5f},
-             {{1.0f, 0.93f, 0.7f, 0.0f}, {1.0f, 0.0f, 0.0f, 1.0f}});
+    mesh.box({arm - 0.14f, 0.4f, -0.5f}, {arm, 0.43f, 0.5f}, {{1.0f, 0.93f, 0.7f, 0.0f}, {1.0f, 0.0f, 0.0f, 1.0f}});
     return mesh.take();
 }
 
@@ -206,7 +206,8 @@ Mesh arch(std::span<const float> shape) {
             const std::array<glm::vec3, 4> side{point(a, inner, z), point(a, 1, z), point(b, 1, z), point(b, inner, z)};
             mesh.face(side, mid, Facing::Away, kMaterialPaint);
         }
-        const std::array<glm::vec3, 4> outer{point(a, 1, -0.5f), point(b, 1, -0.5f), point(b, 1, 0.5f), point(a, 1, 0.5f)};
+        const std::array<glm::vec3, 4> outer{point(a, 1, -0.5f), point(b, 1, -0.5f), point(b, 1, 0.5f),
+                                             point(a, 1, 0.5f)};
         mesh.face(outer, mid, Facing::Away, kMaterialPaint);
         const std::array<glm::vec3, 4> under{point(a, inner, -0.5f), point(b, inner, -0.5f), point(b, inner, 0.5f),
                                              point(a, inner, 0.5f)};
@@ -219,7 +220,8 @@ Mesh arch(std::span<const float> shape) {
 Mesh barrier(std::span<const float> shape) {
     const int stripes = std::max(1, static_cast<int>(std::lround(parameter(engine::MeshKind::Barrier, shape, 0))));
     MeshBuilder mesh;
-    for (const float x : {-0.4f, 0.4f}) mesh.box({x - 0.02f, -0.5f, -0.3f}, {x + 0.02f, 0.0f, 0.3f}, own_colour({0.3f, 0.3f, 0.32f}));
+    for (const float x : {-0.4f, 0.4f})
+        mesh.box({x - 0.02f, -0.5f, -0.3f}, {x + 0.02f, 0.0f, 0.3f}, own_colour({0.3f, 0.3f, 0.32f}));
     for (int i = 0; i < stripes; ++i) {
         const float x0 = -0.5f + static_cast<float>(i) / static_cast<float>(stripes);
         const float x1 = -0.5f + static_cast<float>(i + 1) / static_cast<float>(stripes);
@@ -238,7 +240,9 @@ Mesh building(std::span<const float> shape) {
     const glm::vec3 inside{0.0f};
     MeshBuilder mesh;
     const std::array<glm::vec3, 4> corners{{{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}}};
-    const auto at = [](glm::vec3 c, float y, float inset) { return glm::vec3(c.x * (1 - 2 * inset), y, c.z * (1 - 2 * inset)); };
+    const auto at = [](glm::vec3 c, float y, float inset) {
+        return glm::vec3(c.x * (1 - 2 * inset), y, c.z * (1 - 2 * inset));
+    };
     for (std::size_t i = 0; i < 4; ++i) {
         const glm::vec3 a = corners[i], b = corners[(i + 1) % 4];
         const std::array<glm::vec3, 4> wall{at(a, -0.5f, 0), at(b, -0.5f, 0), at(b, roof, 0), at(a, roof, 0)};
@@ -259,7 +263,8 @@ Mesh building(std::span<const float> shape) {
 // Only the top face: what lies under a flat surface is never seen.
 Mesh top_face() {
     MeshBuilder mesh;
-    const std::array<glm::vec3, 4> top{{{-0.5f, 0.5f, -0.5f}, {-0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, -0.5f}}};
+    const std::array<glm::vec3, 4> top{
+        {{-0.5f, 0.5f, -0.5f}, {-0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, -0.5f}}};
     mesh.face(top, glm::vec3(0.0f), Facing::Away, kMaterialPaint);
     return mesh.take();
 }
@@ -288,20 +293,34 @@ Mesh stripes(std::span<const float> shape) {
 
 Mesh make_mesh(engine::MeshKind kind, std::span<const float> shape) {
     switch (kind) {
-        case engine::MeshKind::Box: return box();
-        case engine::MeshKind::CarBody: return car_body(shape);
-        case engine::MeshKind::Cabin: return cabin(shape);
-        case engine::MeshKind::Wheel: return wheel(shape);
-        case engine::MeshKind::Tree: return tree(shape);
-        case engine::MeshKind::LampPost: return lamp_post(shape);
-        case engine::MeshKind::Cross: return cross(shape);
-        case engine::MeshKind::Arch: return arch(shape);
-        case engine::MeshKind::Barrier: return barrier(shape);
-        case engine::MeshKind::Building: return building(shape);
-        case engine::MeshKind::Water: return top_face();
-        case engine::MeshKind::Mirror: return top_face();
-        case engine::MeshKind::Pool: return pool();
-        case engine::MeshKind::Stripes: return stripes(shape);
+        case engine::MeshKind::Box:
+            return box();
+        case engine::MeshKind::CarBody:
+            return car_body(shape);
+        case engine::MeshKind::Cabin:
+            return cabin(shape);
+        case engine::MeshKind::Wheel:
+            return wheel(shape);
+        case engine::MeshKind::Tree:
+            return tree(shape);
+        case engine::MeshKind::LampPost:
+            return lamp_post(shape);
+        case engine::MeshKind::Cross:
+            return cross(shape);
+        case engine::MeshKind::Arch:
+            return arch(shape);
+        case engine::MeshKind::Barrier:
+            return barrier(shape);
+        case engine::MeshKind::Building:
+            return building(shape);
+        case engine::MeshKind::Water:
+            return top_face();
+        case engine::MeshKind::Mirror:
+            return top_face();
+        case engine::MeshKind::Pool:
+            return pool();
+        case engine::MeshKind::Stripes:
+            return stripes(shape);
     }
     return box();
 }

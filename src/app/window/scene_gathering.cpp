@@ -84,7 +84,8 @@ struct SceneGathering::Walk {
         const engine::MeshKindInfo* info = engine::find_mesh_kind(renderer.mesh);
         if (!info) return;  // the loader refuses such a name; a runtime write may still set one
         const engine::Color& c = material->color();
-        Gathered item{{model, {c.r, c.g, c.b, c.a}, {braking, 0.0f, 0.0f, 0.0f}}, meshes.id_of(info->kind, renderer.shape)};
+        Gathered item{{model, {c.r, c.g, c.b, c.a}, {braking, 0.0f, 0.0f, 0.0f}},
+                      meshes.id_of(info->kind, renderer.shape)};
         switch (info->kind) {
             case engine::MeshKind::Building: {
                 const glm::vec2 variant = window_variant(model);
@@ -106,7 +107,8 @@ struct SceneGathering::Walk {
                 item.instance.colour.a = std::min(c.a, 1.0f - mirror.reflection);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         if (info->kind == engine::MeshKind::Pool) {
             (renderer.isStatic ? into.static_glows_ : into.glow_items_).push_back(item);

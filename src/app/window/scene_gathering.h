@@ -73,7 +73,7 @@ public:
     // Pools of light, added over everything else.
     const InstanceBatch& glows() const { return glows_; }
     const MirrorFloor& mirror() const { return mirror_; }
-    std::size_t size() const { 
+    std::size_t size() const {
         return statics_.instances.size() + moving_.instances.size() + see_through_.instances.size() +
                glows_.instances.size();
     }

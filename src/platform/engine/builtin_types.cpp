@@ -52,7 +52,7 @@ void check_mesh(const ComponentBlueprint& c, std::vector<BlueprintProblem>& prob
         const MeshParameter& p = kind->parameters[i];
         if (number && *number >= p.low && *number <= p.high) continue;
         problems.push_back({"/fields/shape/" + std::to_string(i),
-                            "the " + std::string(p.name) + " of a " + std::string(kind->name) + " is from " +
+                            "a " + std::string(kind->name) + "'s " + std::string(p.name) + " must be from " +
                                 format_number(p.low) + " to " + format_number(p.high)});
     }
 }

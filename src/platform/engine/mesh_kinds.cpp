@@ -8,9 +8,9 @@ namespace {
 
 // Lengths are shares of the renderer's unit box unless a name says otherwise.
 constexpr std::array<MeshParameter, 3> kCarBody{{
-    {"nose", 0.3f, 0.0f, 0.9f},   // how far the bonnet's front drops, of the height
-    {"tail", 0.15f, 0.0f, 0.9f},  // how far the boot's back drops
-    {"round", 0.08f, 0.0f, 0.3f}, // the corners' chamfer, of the width
+    {"nose", 0.3f, 0.0f, 0.9f},    // how far the bonnet's front drops, of the height
+    {"tail", 0.15f, 0.0f, 0.9f},   // how far the boot's back drops
+    {"round", 0.08f, 0.0f, 0.3f},  // the corners' chamfer, of the width
 }};
 constexpr std::array<MeshParameter, 3> kCabin{{
     {"taper", 0.12f, 0.0f, 0.45f},       // how much narrower the roof is, each side
@@ -18,7 +18,7 @@ constexpr std::array<MeshParameter, 3> kCabin{{
     {"rear_window", 0.2f, 0.0f, 0.45f},  // the back glass's slope
 }};
 constexpr std::array<MeshParameter, 2> kWheel{{
-    {"rim", 0.6f, 0.1f, 0.95f},    // the rim's radius, of the tyre's
+    {"rim", 0.6f, 0.1f, 0.95f},  // the rim's radius, of the tyre's
     {"segments", 16.0f, 6.0f, 48.0f},
 }};
 constexpr std::array<MeshParameter, 2> kTree{{
@@ -29,8 +29,7 @@ constexpr std::array<MeshParameter, 1> kLampPost{{
     {"arm", 0.4f, 0.0f, 0.5f},  // the arm's reach over the road
 }};
 constexpr std::array<MeshParameter, 2> kCross{{
-    {"thickness", 0.3f, 0.05f, 0.9f},
-    {"turn", 90.0f, -720.0f, 720.0f},  // degrees a second about its up axis
+    {"thickness", 0.3f, 0.05f, 0.9f}, {"turn", 90.0f, -720.0f, 720.0f},  // degrees a second about its up axis
 }};
 constexpr std::array<MeshParameter, 2> kArch{{
     {"thickness", 0.08f, 0.01f, 0.45f},  // the ring's width, of the span
@@ -48,8 +47,7 @@ constexpr std::array<MeshParameter, 1> kMirror{{
 }};
 
 constexpr std::array<MeshParameter, 2> kStripes{{
-    {"count", 8.0f, 1.0f, 64.0f},
-    {"fill", 0.5f, 0.05f, 1.0f},  // the painted share of each stripe's length
+    {"count", 8.0f, 1.0f, 64.0f}, {"fill", 0.5f, 0.05f, 1.0f},  // the painted share of each stripe's length
 }};
 
 constexpr std::array<MeshKindInfo, 14> kKinds{{
@@ -74,7 +72,8 @@ constexpr std::array<MeshKindInfo, 14> kKinds{{
 std::span<const MeshKindInfo> mesh_kinds() { return kKinds; }
 
 const MeshKindInfo* find_mesh_kind(std::string_view name) {
-    const auto found = std::find_if(kKinds.begin(), kKinds.end(), [&](const MeshKindInfo& k) { return k.name == name; });
+    const auto found =
+        std::find_if(kKinds.begin(), kKinds.end(), [&](const MeshKindInfo& k) { return k.name == name; });
     return found == kKinds.end() ? nullptr : &*found;
 }
 

@@ -1,4 +1,6 @@
 // The meshes made in code: each fills its unit box, faces outwards as wound, and follows its numbers.
+#include "app/window/meshes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <glm/vec2.hpp>
 
 #include "app/window/mesh_catalogue.h"
-#include "app/window/meshes.h"
 
 namespace window_test {
 namespace {
@@ -32,7 +33,7 @@ TEST(Meshes, EveryKindFillsItsBoxAndIsWoundAsItsNormals) {
             EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
         }
         constexpr float kProud = 5e-3f;  // lamps stand a hair proud of a car's ends
-    EXPECT_GE(low.x, -0.5f - kProud);
+        EXPECT_GE(low.x, -0.5f - kProud);
         EXPECT_GE(low.y, -0.5f - kProud);
         EXPECT_GE(low.z, -0.5f - kProud);
         EXPECT_LE(high.x, 0.5f + kProud);
@@ -43,7 +44,8 @@ TEST(Meshes, EveryKindFillsItsBoxAndIsWoundAsItsNormals) {
             ASSERT_LT(mesh.indices[t + 2], mesh.vertices.size());
             const glm::vec3 wound = triangle_normal(mesh, t);
             if (glm::length(wound) < 1e-7f) continue;
-            EXPECT_GT(glm::dot(glm::normalize(wound), mesh.vertices[mesh.indices[t]].normal), 0.99f) << "triangle " << t / 3;
+            EXPECT_GT(glm::dot(glm::normalize(wound), mesh.vertices[mesh.indices[t]].normal), 0.99f)
+                << "triangle " << t / 3;
         }
     }
 }
@@ -53,9 +55,10 @@ TEST(Meshes, SolidShapesFaceOutwards) {
     for (const MeshKind kind : {MeshKind::Box, MeshKind::CarBody, MeshKind::Cabin, MeshKind::Wheel}) {
         const window::Mesh mesh = window::make_mesh(kind, {});
         for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
-            const glm::vec3 centre = (mesh.vertices[mesh.indices[t]].position + mesh.vertices[mesh.indices[t + 1]].position +
-                                      mesh.vertices[mesh.indices[t + 2]].position) /
-                                     3.0f;
+            const glm::vec3 centre =
+                (mesh.vertices[mesh.indices[t]].position + mesh.vertices[mesh.indices[t + 1]].position +
+                 mesh.vertices[mesh.indices[t + 2]].position) /
+                3.0f;
             EXPECT_GT(glm::dot(mesh.vertices[mesh.indices[t]].normal, centre), -1e-4f)
                 << engine::mesh_kind_info(kind).name << " triangle " << t / 3;
         }

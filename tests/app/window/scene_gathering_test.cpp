@@ -1,0 +1,106 @@
+// What the 3D passes are given: the static city packed once per change, what moves
+// every frame in draw order, and the kit's skid marks as strips.
+#include "app/window/scene_gathering.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "app/game_types.h"
+#include "app/window/skid_strips.h"
+#include "support/test_world.h"
+
+namespace window_test {
+namespace {
+
+using engine_test::TestWorld;
+
+std::string thing(const std::string& name, const std::string& material, const std::string& fields, float x,
+                  float height = 2.0f) {
+    return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) + ", " + std::to_string(height / 2) +
+           R"(, 0], "scale": [1, )" + std::to_string(height) +
+           R"(, 1], "components": [{"type": "Renderer", "fields": {"material": ")" + material + R"(")" + fields +
+           "}}]}";
+}
+
+engine_test::Files city() {
+    return {
+        {"materials.json", R"({"materials": [{"name": "stone", "color": [0.5, 0.5, 0.5]},
+                {"name": "glass", "color": [0.2, 0.3, 0.4, 0.5]}]})"},
+        {"scenes/city.json", R"({"scene": "city", "objects": [)" +
+                                 thing("Tower", "stone", R"(, "mesh": "building", "isStatic": true)", 0.0f, 30.0f) +
+                                 ", " + thing("Road", "stone", R"(, "isStatic": true)", 5.0f, 0.04f) + ", " +
+                                 thing("Lake", "glass", R"(, "mesh": "water", "isStatic": true)", 9.0f, 0.02f) + ", " +
+                                 thing("Near", "stone", "", 2.0f) + ", " + thing("Far", "stone", "", 40.0f) + ", " +
+                                 thing("Pane", "glass", "", 3.0f) + ", " + thing("Pane2", "glass", "", 30.0f) + ", " +
+                                 thing("Lamp", "stone", R"(, "mesh": "pool")", 1.0f, 0.01f) + "]}"}};
+}
+
+struct Gathering : ::testing::Test {
+    TestWorld test{(app::register_game_types(), city())};
+    window::MeshCatalogue meshes;
+    window::SceneGathering scene;
+    void SetUp() override { test.world().load_scene("city"); }
+};
+
+TEST_F(Gathering, PacksTheStaticCityOnceUntilItChanges) {
+    scene.gather(test.world(), meshes);
+    scene.order_for_view({0, 2, -10});
+    EXPECT_EQ(scene.statics_version(), 1u);
+    ASSERT_EQ(scene.statics().instances.size(), 2u);  // the tower and the road; the lake is seen through
+    // Only the tower stands high enough to cast a shadow.
+    int casting = 0;
+    for (const window::InstanceRun& run : scene.statics().runs)
+        casting += run.casts == window::ShadowCast::Yes ? static_cast<int>(run.count) : 0;
+    EXPECT_EQ(casting, 1);
+    EXPECT_EQ(scene.moving().instances.size(), 2u);
+    EXPECT_EQ(scene.glows().instances.size(), 1u);
+
+    for (int i = 0; i < 3; ++i) scene.gather(test.world(), meshes);
+    EXPECT_EQ(scene.statics_version(), 1u) << "steady frames pack nothing again";
+    test.object("Road").set_active(false);
+    scene.gather(test.world(), meshes);
+    EXPECT_EQ(scene.statics_version(), 2u);
+    EXPECT_EQ(scene.statics().instances.size(), 1u);
+    test.world().load_scene("city");
+    scene.gather(test.world(), meshes);
+    EXPECT_EQ(scene.statics_version(), 3u) << "a new scene, new statics";
+}
+
+TEST_F(Gathering, OrdersSolidNearFirstAndSeeThroughFarFirst) {
+    const glm::vec3 eye{0, 2, -10};
+    scene.gather(test.world(), meshes);
+    scene.order_for_view(eye);
+    const auto& solid = scene.moving().instances;
+    ASSERT_EQ(solid.size(), 2u);
+    EXPECT_LT(glm::distance(glm::vec3(solid[0].model[3]), eye), glm::distance(glm::vec3(solid[1].model[3]), eye));
+    const auto& through = scene.see_through().instances;
+    ASSERT_EQ(through.size(), 3u);  // two panes and the static lake
+    for (std::size_t i = 1; i < through.size(); ++i)
+        EXPECT_GE(glm::distance(glm::vec3(through[i - 1].model[3]), eye),
+                  glm::distance(glm::vec3(through[i].model[3]), eye));
+}
+
+TEST(SkidStrips, JoinEachWheelsMarksAndFadeWithAge) {
+    vehiclekit::SkidMarks marks;
+    vehiclekit::SkidTrail trail;
+    // Two wheels side by side sliding north, a mark every half metre.
+    for (int i = 0; i < 4; ++i)
+        for (std::size_t wheel = 0; wheel < 2; ++wheel)
+            marks.lay(trail, wheel, {static_cast<float>(wheel) * 1.5f, 0.0f, 0.5f * static_cast<float>(i)}, 0.8f);
+    std::vector<window::MeshInstance> strips;
+    window::gather_skid_strips(marks, 0, strips);
+    ASSERT_EQ(strips.size(), 8u);
+    for (std::size_t k = 2; k < strips.size(); ++k) {
+        // A joined strip lies along its wheel's path, half a metre long, not across to the other wheel.
+        const glm::vec3 along = glm::vec3(strips[k].model[2]);
+        EXPECT_NEAR(std::abs(along.z), 0.54f, 0.01f) << k;
+        EXPECT_NEAR(along.x, 0.0f, 1e-4f) << k;
+    }
+    EXPECT_LT(strips[0].colour.a, strips[7].colour.a) << "older marks are paler";
+    window::gather_skid_strips(marks, marks.laid(), strips);
+    EXPECT_TRUE(strips.empty()) << "marks up to `since` are left out";
+}
+
+}  // namespace
+}  // namespace window_test
