@@ -53,7 +53,7 @@ void BM_GameplayDrawLists(benchmark::State& state) {
     const auto build = [&] {
         scene.gather(world, meshes);
         const window::View view = window::camera_view(world, 16.0f / 9.0f);
-        scene.order_for_view(view.eye);
+        scene.order_for_view(view.view_projection, view.eye);
         benchmark::DoNotOptimize(view);
         ui.clear();
         window::collect_canvas(world, {}, ui);

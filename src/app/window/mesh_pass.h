@@ -4,7 +4,9 @@
 // shadows, or mirrored under a show-room floor.
 #include <epoxy/gl.h>
 
+#include <array>
 #include <glm/mat4x4.hpp>
+#include <optional>
 #include <vector>
 
 #include "app/window/gl_program.h"
@@ -33,6 +35,8 @@ private:
 };
 
 enum class Placement { AsIs, Mirrored };
+// Which lit program draws a mesh: each carries only what its surfaces need.
+enum class MeshLook { Plain = 0, Windows = 1, Shiny = 2 };
 
 class MeshPass {
 public:
@@ -43,6 +47,7 @@ public:
 
     // Makes the buffers of meshes the catalogue gained since the last call.
     void upload_new_meshes(const MeshCatalogue& meshes);
+    // Runs whose bounds the view does not see are left out until the next begin.
     void begin(const View& view, const Lighting& lighting);
     // Draws the batch's runs from its buffer, lit; mirrored under `mirror` when asked.
     void draw_lit(const InstanceBatch& batch, const InstanceBuffer& buffer, Placement placement = Placement::AsIs,
@@ -54,22 +59,28 @@ private:
     struct MeshBuffers {
         GLuint vertex_array = 0, vertices = 0, indices = 0;
         GLsizei index_count = 0;
+        MeshLook look = MeshLook::Plain;
         float shine = 0.0f;
+        bool box_shadow = false;  // its shadow is its box's: the same on the ground, for fewer vertices
+    };
+    struct LitProgram {
+        explicit LitProgram(MeshLook look);
+        void begin(const View& view, const Lighting& lighting) const;
+        GlProgram program;
+        GLint view_projection, place, eye, sun, sun_colour, shade, horizon, haze, shine, facade;
     };
     void draw_run(const MeshBuffers& mesh, const InstanceBuffer& buffer, std::size_t first, std::size_t count);
 
-    GlProgram lit_, shadow_;
-    struct Uniforms {
-        GLint view_projection, place, eye, sun, sun_colour, horizon, shade, haze, shine, facade;
-    } lit_uniforms_;
+    std::array<LitProgram, 3> lit_;
+    GlProgram shadow_;
     struct ShadowUniforms {
         GLint view_projection, place, eye, haze;
     } shadow_uniforms_;
     std::vector<MeshBuffers> meshes_;
+    std::optional<MeshId> box_;
     GLuint facade_ = 0;
-    glm::mat4 view_projection_{1.0f};
     glm::vec3 towards_sun_{0.0f, 1.0f, 0.0f};
-    float haze_start_ = 0.0f, haze_end_ = 1.0f;
+    glm::mat4 view_projection_{1.0f};
 };
 
 }  // namespace window

@@ -158,7 +158,7 @@ Mesh tree(std::span<const float> shape) {
     prism(mesh, {0, -0.5f, 0}, trunk + crown * 0.5f, 0.07f, 6, own_colour(kTrunk));
     // The crown: a low sphere of faceted rings, lighter at the top where the sun is.
     const glm::vec3 centre{0, std::min(0.5f - crown, -0.5f + trunk + crown), 0};
-    constexpr int kRings = 4, kSides = 8;
+    constexpr int kRings = 3, kSides = 7;
     std::vector<std::vector<glm::vec3>> rings;
     for (int r = 0; r <= kRings; ++r) {
         const float angle = glm::pi<float>() * (static_cast<float>(r) / kRings - 0.5f);
@@ -166,7 +166,7 @@ Mesh tree(std::span<const float> shape) {
         rings.push_back(ring(centre + glm::vec3(0, height, 0), {radius, 0, 0}, {0, 0, radius}, kSides));
     }
     for (int r = 0; r < kRings; ++r)
-        band(mesh, rings[r], rings[r + 1], centre, material_shade(0.8f + 0.1f * static_cast<float>(r)));
+        band(mesh, rings[r], rings[r + 1], centre, material_shade(0.8f + 0.13f * static_cast<float>(r)));
     return mesh.take();
 }
 

@@ -1,6 +1,8 @@
 #include "app/window/scene_gathering.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -22,9 +24,57 @@ glm::mat4 local_matrix(const engine::Transform& t) {
 constexpr float kFlatHeight = 0.25f;
 constexpr float kLowestTop = 0.3f;
 
-bool flat_kind(engine::MeshKind kind) {
-    return kind == engine::MeshKind::Water || kind == engine::MeshKind::Mirror || kind == engine::MeshKind::Pool ||
-           kind == engine::MeshKind::Stripes;
+// Flat things cast nothing; wheels and lamp posts cast too little to be worth their vertices.
+bool casts_shadow(engine::MeshKind kind) {
+    switch (kind) {
+        case engine::MeshKind::Water:
+        case engine::MeshKind::Mirror:
+        case engine::MeshKind::Pool:
+        case engine::MeshKind::Stripes:
+        case engine::MeshKind::Wheel:
+        case engine::MeshKind::LampPost:
+            return false;
+        default:
+            return true;
+    }
+}
+
+// The static city is drawn top down: what stands on the ground first, the ground last,
+// so the depth test spares the ground's pixels that roads, pavements and houses hide.
+// Within a layer, things are grouped by the square of the city they stand in, so the
+// squares out of sight can be left out.
+constexpr float kSquare = 120.0f;  // metres
+
+std::int32_t group_of(const glm::mat4& model) {
+    const float top = model[3].y + glm::length(glm::vec3(model[1])) / 2;
+    const std::int32_t layer = top > 0.5f ? 0 : top > 0.01f ? 1 : 2;
+    const auto square = [](float v) { return std::clamp(static_cast<std::int32_t>(std::floor(v / kSquare)), -8, 7); };
+    return (layer * 16 + square(model[3].x) + 8) * 16 + square(model[3].z) + 8;
+}
+
+float radius_of(const glm::mat4& model) {
+    return 0.5f * glm::length(glm::vec3(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                        glm::length(glm::vec3(model[2]))));
+}
+
+// The six planes of a view, each pointing inwards: a point p is inside when dot(plane.xyz, p) + plane.w >= 0.
+std::array<glm::vec4, 6> planes_of(const glm::mat4& view_projection) {
+    const glm::mat4 m = glm::transpose(view_projection);
+    std::array<glm::vec4, 6> planes{};
+    for (int i = 0; i < 3; ++i) {
+        planes[static_cast<std::size_t>(2 * i)] = m[3] + m[i];
+        planes[static_cast<std::size_t>(2 * i + 1)] = m[3] - m[i];
+    }
+    return planes;
+}
+
+// Whether a sphere round the instance's unit box is at least partly inside the view.
+bool in_view(const glm::mat4& model, const glm::mat4& view_projection) {
+    const glm::vec3 centre{model[3]};
+    const float radius = radius_of(model);
+    for (const glm::vec4& plane : planes_of(view_projection))
+        if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius * glm::length(glm::vec3(plane))) return false;
+    return true;
 }
 
 // Buildings differ by where they stand: a window style of four and a start in the texture.
@@ -40,14 +90,34 @@ glm::vec2 window_variant(const glm::mat4& model) {
 
 }  // namespace
 
+void Bounds::add(const glm::mat4& model) {
+    const glm::vec3 centre{model[3]};
+    const glm::vec3 reach{radius_of(model)};
+    low = glm::min(low, centre - reach);
+    high = glm::max(high, centre + reach);
+}
+
+bool Bounds::seen_by(const glm::mat4& view_projection) const {
+    for (const glm::vec4& plane : planes_of(view_projection)) {
+        // The box's corner furthest along the plane's normal.
+        const glm::vec3 corner{plane.x >= 0 ? high.x : low.x, plane.y >= 0 ? high.y : low.y,
+                               plane.z >= 0 ? high.z : low.z};
+        if (glm::dot(glm::vec3(plane), corner) + plane.w < 0.0f) return false;
+    }
+    return true;
+}
+
 void InstanceBatch::pack(std::span<const Gathered> items) {
     instances.clear();
     runs.clear();
+    std::int32_t group = 0;
     for (const Gathered& item : items) {
-        if (runs.empty() || runs.back().mesh != item.mesh || runs.back().casts != item.casts)
-            runs.push_back({item.mesh, static_cast<std::uint32_t>(instances.size()), 0, item.casts});
+        if (runs.empty() || runs.back().mesh != item.mesh || runs.back().casts != item.casts || group != item.group)
+            runs.push_back({item.mesh, static_cast<std::uint32_t>(instances.size()), 0, item.casts, {}, item.group});
+        group = item.group;
         instances.push_back(item.instance);
         ++runs.back().count;
+        runs.back().bounds.add(item.instance.model);
     }
 }
 
@@ -116,7 +186,7 @@ struct SceneGathering::Walk {
         }
         const bool see_through = item.instance.colour.a < 1.0f;
         const float height = glm::length(glm::vec3(model[1]));
-        if (!see_through && !flat_kind(info->kind) && height >= kFlatHeight && model[3].y + height / 2 >= kLowestTop)
+        if (!see_through && casts_shadow(info->kind) && height >= kFlatHeight && model[3].y + height / 2 >= kLowestTop)
             item.casts = ShadowCast::Yes;
         if (renderer.isStatic)
             (see_through ? into.static_see_through_ : into.static_items_).push_back(item);
@@ -144,18 +214,42 @@ void SceneGathering::gather(engine::World& world, MeshCatalogue& meshes) {
     static_mirror_ = {};
     statics_signature_ = walk_all(Statics::Gather);
     ++statics_version_;
+    for (Gathered& g : static_items_) g.group = group_of(g.instance.model);
     std::stable_sort(static_items_.begin(), static_items_.end(), [](const Gathered& a, const Gathered& b) {
+        if (a.group != b.group) return a.group < b.group;
         return a.mesh != b.mesh ? a.mesh < b.mesh : a.casts > b.casts;
     });
     statics_.pack(static_items_);
 }
 
-void SceneGathering::order_for_view(glm::vec3 eye) {
+void SceneGathering::order_for_view(const glm::mat4& view_projection, glm::vec3 eye) {
     const auto measure = [&](Gathered& g) {
         const glm::vec3 d = glm::vec3(g.instance.model[3]) - eye;
         g.distance = glm::dot(d, d);
     };
-    for (Gathered& g : moving_items_) measure(g);
+    // What moves out of sight is neither drawn nor casts a shadow into it: a car behind
+    // the camera may, but its shadow is the smaller loss than drawing every car.
+    std::erase_if(moving_items_, [&](const Gathered& g) { return !in_view(g.instance.model, view_projection); });
+    // The static runs, each layer's nearest first: what is near hides what is far.
+    std::vector<std::uint32_t>& order = statics_.order;
+    order.resize(statics_.runs.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    const auto run_distance = [&](std::uint32_t i) {
+        const Bounds& b = statics_.runs[i].bounds;
+        const glm::vec3 d = glm::clamp(eye, b.low, b.high) - eye;
+        return glm::dot(d, d);
+    };
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const std::int32_t layer_a = statics_.runs[a].group / 256, layer_b = statics_.runs[b].group / 256;
+        return layer_a != layer_b ? layer_a < layer_b : run_distance(a) < run_distance(b);
+    });
+    for (Gathered& g : moving_items_) {
+        measure(g);
+        if (g.distance > kDetailDistance * kDetailDistance && g.far_mesh != g.mesh) {
+            g.mesh = g.far_mesh;
+            g.casts = ShadowCast::No;
+        }
+    }
     std::sort(moving_items_.begin(), moving_items_.end(), [](const Gathered& a, const Gathered& b) {
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.casts != b.casts) return a.casts > b.casts;

@@ -30,8 +30,18 @@ enum class ShadowCast : std::uint8_t { No, Yes };
 struct Gathered {
     MeshInstance instance;
     MeshId mesh = 0;
+    MeshId far_mesh = 0;  // drawn instead beyond kDetailDistance: a plain box for a car's parts
     ShadowCast casts = ShadowCast::No;
-    float distance = 0.0f;  // squared, from the eye; set when ordered
+    float distance = 0.0f;   // squared, from the eye; set when ordered
+    std::int32_t group = 0;  // runs never mix groups (a static thing's layer and place)
+};
+
+// A box round things in the world, to leave out what the view does not see.
+struct Bounds {
+    glm::vec3 low{1e30f}, high{-1e30f};
+    void add(const glm::mat4& model);
+    // Whether any of the box may be inside the view of `view_projection`.
+    bool seen_by(const glm::mat4& view_projection) const;
 };
 
 // Instances in runs of one mesh, as they are uploaded and drawn.
@@ -39,11 +49,15 @@ struct InstanceRun {
     MeshId mesh = 0;
     std::uint32_t first = 0, count = 0;
     ShadowCast casts = ShadowCast::No;
+    Bounds bounds;
+    std::int32_t group = 0;
 };
 struct InstanceBatch {
     std::vector<MeshInstance> instances;
     std::vector<InstanceRun> runs;
-    // Keeps the order of `items`, starting a run wherever the mesh or the shadow changes.
+    // The order to draw the runs in; their own order when empty.
+    std::vector<std::uint32_t> order;
+    // Keeps the order of `items`, starting a run wherever the mesh, the shadow or the group changes.
     void pack(std::span<const Gathered> items);
 };
 
@@ -54,17 +68,23 @@ struct MirrorFloor {
     float reflection = 0.0f;
 };
 
+// Metres from the eye beyond which a car's parts are drawn as boxes, casting no shadow:
+// that far, the shapes are a few pixels and their vertices cost a software renderer dear.
+inline constexpr float kDetailDistance = 50.0f;
+
 class SceneGathering {
 public:
     // Refills the moving and see-through lists (keeping their memory) with the renderers
     // of objects active in the hierarchy, kept objects first, then the active scene; the
     // static ones are packed again only when they changed.
     void gather(engine::World& world, MeshCatalogue& meshes);
-    // Orders what moves for drawing from `eye` and packs it: solid things by mesh, the
-    // nearest first within one, so the depth test spares the pixels they hide; see-through
-    // ones farthest first, so they blend over what is behind them.
-    void order_for_view(glm::vec3 eye);
+    // Leaves out what moves outside the view, orders the rest for drawing from `eye` and
+    // packs it: solid things by mesh, the nearest first within one, so the depth test
+    // spares the pixels they hide; see-through ones farthest first, so they blend over
+    // what is behind them.
+    void order_for_view(const glm::mat4& view_projection, glm::vec3 eye);
 
+    // Its runs in the order of the last view: layer by layer, the nearest squares first.
     const InstanceBatch& statics() const { return statics_; }
     // Counts the times the static batch was packed: a pass uploads it when this changes.
     std::uint64_t statics_version() const { return statics_version_; }

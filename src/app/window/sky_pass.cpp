@@ -7,32 +7,36 @@ namespace window {
 
 namespace {
 
-// One triangle over the whole screen, on the far plane; its corners need no buffer.
+// One triangle over the whole screen, on the far plane; its corners need no buffer. The
+// ray through each corner is found here: rays interpolate linearly over the screen.
 const char* const kVertexShader = R"(#version 330 core
-out vec2 v_screen;
+uniform mat4 u_inverse_view_projection;
+uniform vec3 u_eye;
+out vec3 v_ray;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    v_screen = corner;
+    vec4 far = u_inverse_view_projection * vec4(corner, 1.0, 1.0);
+    v_ray = far.xyz / far.w - u_eye;
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 const char* const kFragmentShader = R"(#version 330 core
-in vec2 v_screen;
-uniform mat4 u_inverse_view_projection;
-uniform vec3 u_eye;
+in vec3 v_ray;
 uniform vec3 u_sun;
 uniform vec3 u_sun_colour;
 uniform vec3 u_zenith;
 uniform vec3 u_horizon;
 out vec4 o_colour;
 void main() {
-    vec4 far = u_inverse_view_projection * vec4(v_screen, 1.0, 1.0);
-    vec3 ray = normalize(far.xyz / far.w - u_eye);
-    float up = max(ray.y, 0.0);
-    vec3 sky = mix(u_horizon, u_zenith, pow(up, 0.55));
+    vec3 ray = normalize(v_ray);
+    float up = clamp(ray.y, 0.0, 1.0);
+    vec3 sky = mix(u_horizon, u_zenith, sqrt(up));
     float towards = max(dot(ray, u_sun), 0.0);
-    sky += u_sun_colour * (0.25 * pow(towards, 8.0) + 0.8 * pow(towards, 400.0));
+    float glow = towards * towards;
+    glow *= glow;
+    glow *= glow;
+    sky += u_sun_colour * (0.25 * glow + 0.8 * smoothstep(0.9975, 0.999, towards));
     o_colour = vec4(sky, 1.0);
 }
 )";

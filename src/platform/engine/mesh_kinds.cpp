@@ -19,7 +19,7 @@ constexpr std::array<MeshParameter, 3> kCabin{{
 }};
 constexpr std::array<MeshParameter, 2> kWheel{{
     {"rim", 0.6f, 0.1f, 0.95f},  // the rim's radius, of the tyre's
-    {"segments", 16.0f, 6.0f, 48.0f},
+    {"segments", 10.0f, 6.0f, 48.0f},
 }};
 constexpr std::array<MeshParameter, 2> kTree{{
     {"trunk", 0.35f, 0.05f, 0.9f},  // the trunk's height below the crown

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 
 #include "app/game_types.h"
@@ -31,10 +33,18 @@ engine_test::Files city() {
                                  thing("Tower", "stone", R"(, "mesh": "building", "isStatic": true)", 0.0f, 30.0f) +
                                  ", " + thing("Road", "stone", R"(, "isStatic": true)", 5.0f, 0.04f) + ", " +
                                  thing("Lake", "glass", R"(, "mesh": "water", "isStatic": true)", 9.0f, 0.02f) + ", " +
-                                 thing("Near", "stone", "", 2.0f) + ", " + thing("Far", "stone", "", 40.0f) + ", " +
+                                 thing("Near", "stone", "", 2.0f) + ", " + thing("Far", "stone", "", 12.0f) + ", " +
                                  thing("Pane", "glass", "", 3.0f) + ", " + thing("Pane2", "glass", "", 30.0f) + ", " +
                                  thing("Lamp", "stone", R"(, "mesh": "pool")", 1.0f, 0.01f) + "]}"}};
 }
+
+// A wide view along +z from `eye`, seeing every object of the city.
+glm::mat4 looking_from(glm::vec3 eye) {
+    return glm::perspective(glm::radians(120.0f), 1.0f, 0.1f, 1000.0f) *
+           glm::lookAt(eye, eye + glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+}
+
+const glm::vec3 eye{0, 2, -10};
 
 struct Gathering : ::testing::Test {
     TestWorld test{(app::register_game_types(), city())};
@@ -45,7 +55,7 @@ struct Gathering : ::testing::Test {
 
 TEST_F(Gathering, PacksTheStaticCityOnceUntilItChanges) {
     scene.gather(test.world(), meshes);
-    scene.order_for_view({0, 2, -10});
+    scene.order_for_view(looking_from(eye), eye);
     EXPECT_EQ(scene.statics_version(), 1u);
     ASSERT_EQ(scene.statics().instances.size(), 2u);  // the tower and the road; the lake is seen through
     // Only the tower stands high enough to cast a shadow.
@@ -55,6 +65,12 @@ TEST_F(Gathering, PacksTheStaticCityOnceUntilItChanges) {
     EXPECT_EQ(casting, 1);
     EXPECT_EQ(scene.moving().instances.size(), 2u);
     EXPECT_EQ(scene.glows().instances.size(), 1u);
+    // Looking away, nothing that moves is drawn; the static city stays packed as it was.
+    scene.order_for_view(glm::perspective(glm::radians(60.0f), 1.0f, 0.1f, 1000.0f) *
+                             glm::lookAt(eye, eye + glm::vec3(0, 0, -1), glm::vec3(0, 1, 0)),
+                         eye);
+    EXPECT_EQ(scene.moving().instances.size(), 0u);
+    EXPECT_EQ(scene.statics().instances.size(), 2u);
 
     for (int i = 0; i < 3; ++i) scene.gather(test.world(), meshes);
     EXPECT_EQ(scene.statics_version(), 1u) << "steady frames pack nothing again";
@@ -68,9 +84,8 @@ TEST_F(Gathering, PacksTheStaticCityOnceUntilItChanges) {
 }
 
 TEST_F(Gathering, OrdersSolidNearFirstAndSeeThroughFarFirst) {
-    const glm::vec3 eye{0, 2, -10};
     scene.gather(test.world(), meshes);
-    scene.order_for_view(eye);
+    scene.order_for_view(looking_from(eye), eye);
     const auto& solid = scene.moving().instances;
     ASSERT_EQ(solid.size(), 2u);
     EXPECT_LT(glm::distance(glm::vec3(solid[0].model[3]), eye), glm::distance(glm::vec3(solid[1].model[3]), eye));
