@@ -6,6 +6,7 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/engine/physics.h"
 #include "platform/engine/render.h"
 #include "platform/engine/world.h"
 #include "platform/vehiclekit/traffic_car.h"
@@ -125,13 +126,17 @@ void InstanceBatch::pack(std::span<const Gathered> items) {
 struct SceneGathering::Walk {
     SceneGathering& into;
     MeshCatalogue& meshes;
+    // Moving bodies are drawn between their last two physics steps, so that a frame rate
+    // above the step rate shows smooth motion.
+    const engine::Physics& physics;
+    float blend;
     double game_time;
     std::uint64_t static_signature = 0;
     Statics statics = Statics::Sign;
 
     void from(const engine::GameObject& object, const glm::mat4& parent, float braking) {
         if (object.destroyed() || !object.active_self()) return;
-        const glm::mat4 model = parent * local_matrix(object.transform());
+        const glm::mat4 model = parent * local_matrix(physics.drawn_transform(object, blend));
         if (const auto* car = object.get_component<vehiclekit::VehicleController>())
             braking = car->applied_inputs().brake;
         else if (const auto* traffic = object.get_component<vehiclekit::TrafficCar>())
@@ -201,7 +206,7 @@ void SceneGathering::gather(engine::World& world, MeshCatalogue& meshes) {
         see_through_items_.clear();
         glow_items_.clear();
         mirror_ = static_mirror_;
-        Walk walk{*this, meshes, world.time().game_time, 0, statics};
+        Walk walk{*this, meshes, world.physics(), world.time().physics_blend, world.time().game_time, 0, statics};
         for (const engine::Scene* scene : {&world.kept_scene(), &world.active_scene()})
             for (const auto& root : scene->roots()) walk.from(*root, glm::mat4(1.0f), 0.0f);
         return walk.static_signature;

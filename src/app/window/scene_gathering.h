@@ -75,8 +75,9 @@ inline constexpr float kDetailDistance = 50.0f;
 class SceneGathering {
 public:
     // Refills the moving and see-through lists (keeping their memory) with the renderers
-    // of objects active in the hierarchy, kept objects first, then the active scene; the
-    // static ones are packed again only when they changed.
+    // of objects active in the hierarchy, kept objects first, then the active scene, moving
+    // bodies where they are between physics steps (time().physics_blend); the static ones
+    // are packed again only when they changed.
     void gather(engine::World& world, MeshCatalogue& meshes);
     // Leaves out what moves outside the view, orders the rest for drawing from `eye` and
     // packs it: solid things by mesh, the nearest first within one, so the depth test
