@@ -30,7 +30,7 @@ enum class ShadowCast : std::uint8_t { No, Yes };
 struct Gathered {
     MeshInstance instance;
     MeshId mesh = 0;
-    MeshId far_mesh = 0;  // drawn instead beyond kDetailDistance: a plain box for a car's parts
+    MeshId far_mesh = 0;  // drawn instead beyond kDetailDistance: a plain box for a car's body, kNoMesh for its wheels
     ShadowCast casts = ShadowCast::No;
     float distance = 0.0f;   // squared, from the eye; set when ordered
     std::int32_t group = 0;  // runs never mix groups (a static thing's layer and place)
@@ -68,9 +68,11 @@ struct MirrorFloor {
     float reflection = 0.0f;
 };
 
-// Metres from the eye beyond which a car's parts are drawn as boxes, casting no shadow:
-// that far, the shapes are a few pixels and their vertices cost a software renderer dear.
+// Metres from the eye beyond which a car's body and cabin are drawn as boxes and its
+// wheels not at all, casting no shadow: that far, the shapes are a few pixels and their
+// vertices cost a software renderer dear.
 inline constexpr float kDetailDistance = 50.0f;
+inline constexpr MeshId kNoMesh = ~MeshId{0};
 
 class SceneGathering {
 public:
