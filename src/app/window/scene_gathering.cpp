@@ -161,6 +161,10 @@ struct SceneGathering::Walk {
         const engine::Color& c = material->color();
         Gathered item{{model, {c.r, c.g, c.b, c.a}, {braking, 0.0f, 0.0f, 0.0f}},
                       meshes.id_of(info->kind, renderer.shape)};
+        item.far_mesh = item.mesh;
+        if (info->kind == engine::MeshKind::Wheel) item.far_mesh = kNoMesh;
+        if (info->kind == engine::MeshKind::CarBody || info->kind == engine::MeshKind::Cabin)
+            item.far_mesh = meshes.id_of(engine::MeshKind::Box, {});
         switch (info->kind) {
             case engine::MeshKind::Building: {
                 const glm::vec2 variant = window_variant(model);
@@ -255,6 +259,7 @@ void SceneGathering::order_for_view(const glm::mat4& view_projection, glm::vec3 
             g.casts = ShadowCast::No;
         }
     }
+    std::erase_if(moving_items_, [](const Gathered& g) { return g.mesh == kNoMesh; });
     std::sort(moving_items_.begin(), moving_items_.end(), [](const Gathered& a, const Gathered& b) {
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.casts != b.casts) return a.casts > b.casts;

@@ -1,13 +1,6 @@
 #include "app/window/world_pass.h"
 
-#include <cstdlib>
-#include <cstring>
-
 #include "app/window/skid_strips.h"
-static bool skip(const char* w) {
-    const char* e = std::getenv("DBG_SKIP");
-    return e && std::strstr(e, w);
-}
 #include "platform/engine/world.h"
 #include "platform/vehiclekit/vehicle_kit.h"
 
@@ -54,10 +47,10 @@ void WorldPass::draw(engine::World& world, float aspect) {
     glDisable(GL_BLEND);
     // What moves is mostly near the eye: drawn first, it hides the city behind it.
     pass_.draw_lit(scene_.moving(), moving_);
-    if (!skip("statics")) pass_.draw_lit(scene_.statics(), statics_);
+    pass_.draw_lit(scene_.statics(), statics_);
     const MirrorFloor& mirror = scene_.mirror();
     if (mirror.present) pass_.draw_lit(scene_.moving(), moving_, Placement::Mirrored, mirror);
-    if (!skip("sky")) sky_.draw(view, light);
+    sky_.draw(view, light);
 
     // Marks and shadows lie on the ground: pulled towards the eye so the ground never shows through.
     glEnable(GL_BLEND);
@@ -73,15 +66,13 @@ void WorldPass::draw(engine::World& world, float aspect) {
     glStencilFunc(GL_EQUAL, 0, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     const float shadow_height = mirror.present ? mirror.height + 0.005f : kCityShadowHeight;
-    if (!skip("shadow")) {
-        pass_.draw_shadows(scene_.statics(), statics_, shadow_height);
-        pass_.draw_shadows(scene_.moving(), moving_, shadow_height);
-    }
+    pass_.draw_shadows(scene_.statics(), statics_, shadow_height);
+    pass_.draw_shadows(scene_.moving(), moving_, shadow_height);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     glEnable(GL_CULL_FACE);
-    if (!skip("see")) pass_.draw_lit(scene_.see_through(), see_through_);
+    pass_.draw_lit(scene_.see_through(), see_through_);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);  // light adds up, in any order
     pass_.draw_lit(scene_.glows(), glows_);
     glDepthMask(GL_TRUE);

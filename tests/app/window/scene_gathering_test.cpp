@@ -96,6 +96,31 @@ TEST_F(Gathering, OrdersSolidNearFirstAndSeeThroughFarFirst) {
                   glm::distance(glm::vec3(through[i].model[3]), eye));
 }
 
+// Far from the eye a car's body is drawn as a box and its wheels not at all.
+TEST(GatheringDetail, FarCarsAreBoxesWithoutWheels) {
+    const auto car = [](const std::string& name, float z) {
+        return R"({"name": ")" + name + R"(", "position": [0, 0, )" + std::to_string(z) + R"(], "children": [
+            {"name": "Body", "components": [{"type": "Renderer", "fields": {"material": "stone", "mesh": "car_body"}}]},
+            {"name": "Wheel", "components": [{"type": "Renderer", "fields": {"material": "stone", "mesh": "wheel"}}]}]})";
+    };
+    TestWorld test{
+        (app::register_game_types(),
+         engine_test::Files{{"materials.json", R"({"materials": [{"name": "stone", "color": [0.5, 0.5, 0.5]}]})"},
+                            {"scenes/cars.json", R"({"scene": "cars", "objects": [)" + car("Near", 10.0f) + ", " +
+                                                     car("Far", 10.0f + window::kDetailDistance) + "]}"}})};
+    test.world().load_scene("cars");
+    window::MeshCatalogue meshes;
+    window::SceneGathering scene;
+    scene.gather(test.world(), meshes);
+    scene.order_for_view(looking_from(eye), eye);
+    std::vector<engine::MeshKind> near, far;
+    for (const window::InstanceRun& run : scene.moving().runs)
+        for (std::uint32_t i = run.first; i < run.first + run.count; ++i)
+            (scene.moving().instances[i].model[3].z > 30.0f ? far : near).push_back(meshes.kind(run.mesh));
+    EXPECT_EQ(near, (std::vector<engine::MeshKind>{engine::MeshKind::CarBody, engine::MeshKind::Wheel}));
+    EXPECT_EQ(far, std::vector<engine::MeshKind>{engine::MeshKind::Box});
+}
+
 TEST(SkidStrips, JoinEachWheelsMarksAndFadeWithAge) {
     vehiclekit::SkidMarks marks;
     vehiclekit::SkidTrail trail;
