@@ -12,9 +12,6 @@ namespace window {
 
 namespace {
 
-// Until every program is given its version line by GlProgram.
-constexpr const char* kGlslVersion = "#version 330 core\n";
-
 // The lit programs share one source: LOOK 0 is a plain surface, 1 a wall with windows,
 // 2 one that shines. Faces are flat and the sun is far, so the light of a face is the
 // same all over it: it is worked out per vertex, and the fragments add only the
@@ -158,7 +155,7 @@ MeshLook look_of(engine::MeshKind kind) {
 }
 
 std::string lit_source(const char* source, MeshLook look) {
-    return std::string(kGlslVersion) + "#define LOOK " + std::to_string(static_cast<int>(look)) + "\n" + source;
+    return "#define LOOK " + std::to_string(static_cast<int>(look)) + "\n" + source;
 }
 
 GLuint make_facade_texture_object() {
@@ -227,8 +224,7 @@ void MeshPass::LitProgram::begin(const View& view, const Lighting& light) const 
 
 MeshPass::MeshPass()
     : lit_{LitProgram(MeshLook::Plain), LitProgram(MeshLook::Windows), LitProgram(MeshLook::Shiny)},
-      shadow_((std::string(kGlslVersion) + kShadowVertexShader).c_str(),
-              (std::string(kGlslVersion) + kShadowFragmentShader).c_str()),
+      shadow_(kShadowVertexShader, kShadowFragmentShader),
       shadow_uniforms_{shadow_.uniform("u_view_projection"), shadow_.uniform("u_place"), shadow_.uniform("u_eye"),
                        shadow_.uniform("u_haze")},
       facade_(make_facade_texture_object()) {}

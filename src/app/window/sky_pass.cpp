@@ -9,7 +9,7 @@ namespace {
 
 // One triangle over the whole screen, on the far plane; its corners need no buffer. The
 // ray through each corner is found here: rays interpolate linearly over the screen.
-const char* const kVertexShader = R"(#version 330 core
+const char* const kVertexShader = R"(
 uniform mat4 u_inverse_view_projection;
 uniform vec3 u_eye;
 out vec3 v_ray;
@@ -21,7 +21,7 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(#version 330 core
+const char* const kFragmentShader = R"(
 in vec3 v_ray;
 uniform vec3 u_sun;
 uniform vec3 u_sun_colour;

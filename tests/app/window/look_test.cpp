@@ -78,8 +78,9 @@ engine::GameObject& child(engine::GameObject& parent, std::string_view name) {
     return parent;
 }
 
-struct Drive : ::testing::Test {
-    ScreenGame game;
+// Each picture is drawn, and must show the same, on both OpenGLs.
+struct Drive : testing::TestWithParam<window::GlFlavour> {
+    ScreenGame game{GetParam()};
     engine::World& world = game.world();
     void SetUp() override {
         world.load_scene(std::string(scenes::gameplay));
@@ -90,7 +91,7 @@ struct Drive : ::testing::Test {
 
 // The lane marks in sight nearest the camera, clear of the car: their painted bars white,
 // the road between them darker, in sun or in shade alike.
-TEST_F(Drive, LaneMarksShowWhiteOnTheRoad) {
+TEST_P(Drive, LaneMarksShowWhiteOnTheRoad) {
     const window::Picture shot = game.shot();
     const glm::vec3 eye = window::camera_view(world, 16.0f / 9.0f).eye;
     const glm::ivec2 car = on_screen(world, player(world).game_object().world_position());
@@ -126,7 +127,7 @@ TEST_F(Drive, LaneMarksShowWhiteOnTheRoad) {
 }
 
 // The tail lights glow while the car brakes, and are dark red while it drives on.
-TEST_F(Drive, TailLightsGlowWhileBraking) {
+TEST_P(Drive, TailLightsGlowWhileBraking) {
     engine::GameObject& body = child(player(world).game_object(), "Body");
     const auto tail_light = [&] {
         return mesh_point(body, [](const window::MeshVertex& v) { return v.look.y > 0.5f && v.position.x > 0.0f; });
@@ -143,7 +144,7 @@ TEST_F(Drive, TailLightsGlowWhileBraking) {
 }
 
 // The car's shadow lies on the road on the side away from the sun, darker than the sunny road.
-TEST_F(Drive, TheCarCastsAShadowOnTheRoad) {
+TEST_P(Drive, TheCarCastsAShadowOnTheRoad) {
     const window::Picture shot = game.shot();
     const engine::GameObject& car = player(world).game_object();
     const glm::vec3 cabin = child(const_cast<engine::GameObject&>(car), "Cabin").world_position();
@@ -157,7 +158,7 @@ TEST_F(Drive, TheCarCastsAShadowOnTheRoad) {
 }
 
 // A handbrake turn leaves dark strips where the wheels slid.
-TEST_F(Drive, AHandbrakeTurnLeavesSkidMarks) {
+TEST_P(Drive, AHandbrakeTurnLeavesSkidMarks) {
     world.input().press_key(engine::Key::Space);
     world.input().press_key(engine::Key::Left);
     game.frames(40);
@@ -191,9 +192,11 @@ TEST_F(Drive, AHandbrakeTurnLeavesSkidMarks) {
     EXPECT_GT(compared, 0) << "no mark in sight";
 }
 
+class Garage : public testing::TestWithParam<window::GlFlavour> {};
+
 // The garage: each wheel's rim shows light inside its dark tyre.
-TEST(Look, WheelsHaveLightRims) {
-    ScreenGame game;
+TEST_P(Garage, WheelsHaveLightRims) {
+    ScreenGame game(GetParam());
     game.until_scene(std::string(scenes::garage));
     game.frames(2);
     game.click("Canvas/MainMenu/Play");
@@ -218,6 +221,12 @@ TEST(Look, WheelsHaveLightRims) {
     }
     EXPECT_GE(seen, 1);
 }
+
+const auto kFlavourName = [](const testing::TestParamInfo<window::GlFlavour>& info) {
+    return std::string(info.param == window::GlFlavour::Core ? "Core" : "Es");
+};
+INSTANTIATE_TEST_SUITE_P(Gl, Drive, testing::Values(window::GlFlavour::Core, window::GlFlavour::Es), kFlavourName);
+INSTANTIATE_TEST_SUITE_P(Gl, Garage, testing::Values(window::GlFlavour::Core, window::GlFlavour::Es), kFlavourName);
 
 }  // namespace
 }  // namespace window_test
