@@ -16,8 +16,12 @@ namespace window_test {
 namespace {
 
 // Mesa's software renderer draws on this thread alone: pictures do not need its worker
-// threads, and the leak checker has to stop every thread at exit.
-const bool kOneGlThread = [] { return setenv("LP_NUM_THREADS", "0", 0) == 0; }();
+// threads, and the leak checker has to stop every thread at exit. The same holds for the
+// thread that writes compiled shaders to Mesa's disk cache, still busy at exit with the
+// window's several programs.
+const bool kOneGlThread = [] {
+    return setenv("LP_NUM_THREADS", "0", 0) == 0 && setenv("MESA_SHADER_CACHE_DISABLE", "true", 0) == 0;
+}();
 
 app::SessionOptions options() {
     app::SessionOptions o;
