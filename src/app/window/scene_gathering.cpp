@@ -6,6 +6,7 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/engine/component_lookup.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/render.h"
 #include "platform/engine/world.h"
@@ -142,7 +143,7 @@ struct SceneGathering::Walk {
         else if (const auto* traffic = object.get_component<vehiclekit::TrafficCar>())
             braking = traffic->stopped() ? 1.0f : 0.0f;
         for (const auto& component : object.components()) {
-            const auto* renderer = dynamic_cast<const engine::Renderer*>(component.get());
+            const auto* renderer = engine::as<engine::Renderer>(component.get());
             if (renderer && renderer->is_active_and_enabled()) add(*renderer, model, braking);
         }
         for (const auto& child : object.children()) from(*child, model, braking);
