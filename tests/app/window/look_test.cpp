@@ -161,7 +161,7 @@ TEST_P(Drive, TheCarCastsAShadowOnTheRoad) {
 TEST_P(Drive, AHandbrakeTurnLeavesSkidMarks) {
     world.input().press_key(engine::Key::Space);
     world.input().press_key(engine::Key::Left);
-    game.frames(40);
+    game.frames(70);
     world.input().release_key(engine::Key::Space);
     world.input().release_key(engine::Key::Left);
     world.input().release_key(engine::Key::Up);
@@ -169,7 +169,7 @@ TEST_P(Drive, AHandbrakeTurnLeavesSkidMarks) {
     game.frames(40);
     const window::Picture shot = game.shot();
     const vehiclekit::SkidMarks& marks = vehiclekit::VehicleKit::of(world).skid_marks();
-    ASSERT_GT(marks.laid(), 10u);
+    ASSERT_GT(marks.laid(), 8u);
     const glm::vec3 car = player(world).game_object().world_position();
     const glm::vec3 eye = window::camera_view(world, 16.0f / 9.0f).eye;
     // A mark between the camera and the car, not under the car, with bare road beside it.

@@ -124,6 +124,7 @@ TEST(GatheringDetail, FarCarsAreBoxesWithoutWheels) {
 TEST(SkidStrips, JoinEachWheelsMarksAndFadeWithAge) {
     vehiclekit::SkidMarks marks;
     vehiclekit::SkidTrail trail;
+    vehiclekit::SkidMarks::settle(trail, 0.8f, vehiclekit::SkidMarks::kSlideSeconds);  // a slide long enough to mark
     // Two wheels side by side sliding north, a mark every half metre.
     for (int i = 0; i < 4; ++i)
         for (std::size_t wheel = 0; wheel < 2; ++wheel)
