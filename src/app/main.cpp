@@ -9,10 +9,11 @@
 #include "app/session.h"
 #include "app/window/controls.h"
 #include "app/window/gl_flavour.h"
+#include "app/version.h"
 
 namespace {
 
-const std::string kVersion = std::string("boulevard ") + BOULEVARD_VERSION;
+const std::string kVersion = "boulevard " + std::string(app::program_version());
 
 void add_version(CLI::App& command) { command.set_version_flag("--version", kVersion); }
 
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
     play->add_option("--controls", play_controls,
                      "Keys and gamepad inputs of the controls, written with the defaults when missing (default: " +
                          controls_file_shown() + ")");
+    std::string play_record, play_replay;
+    play->add_option("--record", play_record, "Record the game as a scenario script in this file");
+    play->add_option("--replay", play_replay, "Show a recorded game (a scenario script) as it was played")
+        ->excludes(play->get_option("--record"));
 
     try {
         cli.parse(argc, argv);
@@ -92,5 +97,7 @@ int main(int argc, char** argv) {
     if (!play_autoplay.empty()) play_options.autoplay = play_autoplay;
     play_options.controls_file =
         play_controls.empty() ? window::default_controls_file() : std::filesystem::path(play_controls);
+    if (!play_record.empty()) play_options.record = play_record;
+    if (!play_replay.empty()) play_options.replay = play_replay;
     return app::play(play_options, std::cout, std::cerr);
 }

@@ -13,11 +13,13 @@ struct PlayOptions {
     std::optional<std::filesystem::path> autoplay;       // scripted window input, for tests
     std::optional<std::filesystem::path> controls_file;  // none: the default controls, not kept
     window::GlChoice gl = window::GlChoice::CoreThenEs;
+    std::optional<std::filesystem::path> record;      // none: into the last game kept
+    std::optional<std::filesystem::path> replay;      // a recorded game to show instead of playing
 };
 
 // Plays the game in a window. Without one to open, it says so in one line and plays the
 // guided tour headless, on a fresh game: a demonstration leaves the player's saved
-// progress alone.
+// progress alone. A game played is recorded (see GameRecording); a replay shows one.
 int play(const PlayOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // click, slide, trigger, point, drag, set, load, and print what is there.
 #include <cmath>
 
+#include "app/frame_length.h"
 #include "app/scenario/command_families.h"
 #include "app/scenario/format.h"
 #include "app/scenario/runner.h"
@@ -20,6 +21,17 @@ Action frames_command(Args& a) {
     const long n = a.frame_count("the number of frames");
     a.end();
     return [n](Runner& r) { r.frames(n); };
+}
+
+// One frame of a given length, as the window ran it: the unit of a recorded game.
+Action frame_command(Args& a) {
+    const double ms = a.number("the frame's length in milliseconds");
+    if (ms <= 0 || ms > kMaxFrameMilliseconds)
+        throw ScriptError("a frame lasts more than 0 and at most " + format_number(kMaxFrameMilliseconds) +
+                          " ms, found " + format_number(ms));
+    a.end();
+    const double seconds = app::frame_seconds(app::frame_microseconds(ms / 1000.0));
+    return [seconds](Runner& r) { r.frame(seconds); };
 }
 
 Action wait_command(Args& a) {
@@ -209,11 +221,11 @@ Action dump_command(Args& a) {
 
 CommandTable action_commands() {
     return {
-        {"frames", frames_command},   {"wait", wait_command},   {"call", call_command},
-        {"click", click_command},     {"slide", slide_command}, {"trigger", trigger_command},
-        {"pointer", pointer_command}, {"drag", drag_command},   {"set", set_command},
-        {"load", load_command},       {"log", log_command},     {"show", show_command},
-        {"dump", dump_command},
+        {"frames", frames_command},   {"frame", frame_command},     {"wait", wait_command},
+        {"call", call_command},       {"click", click_command},     {"slide", slide_command},
+        {"trigger", trigger_command}, {"pointer", pointer_command}, {"drag", drag_command},
+        {"set", set_command},         {"load", load_command},       {"log", log_command},
+        {"show", show_command},       {"dump", dump_command},
     };
 }
 

@@ -1,5 +1,6 @@
 // `ads ...`: the test bench's hold on the advert network and on the advert
 // that covers the game.
+#include "app/scenario/advert_words.h"
 #include "app/scenario/command_families.h"
 #include "app/scenario/runner.h"
 #include "platform/admediation/operations.h"
@@ -7,14 +8,6 @@
 namespace scenario {
 
 namespace {
-
-admediation::Channel channel_named(const std::string& name) {
-    if (name == "banner") return admediation::Channel::Banner;
-    if (name == "interstitial") return admediation::Channel::Interstitial;
-    if (name == "rewarded") return admediation::Channel::Rewarded;
-    if (name == "appopen") return admediation::Channel::AppOpen;
-    return admediation::Channel::Native;
-}
 
 void require_cover(Runner& r, const char* action) {
     if (!r.session().ads().covered())
@@ -32,13 +25,10 @@ Action ads_command(Args& a) {
         return [o](Runner& r) { r.session().ads().set_init_outcome(o); };
     }
     if (what == "fill") {
-        const auto channel =
-            channel_named(a.choice("the channel", {"banner", "interstitial", "rewarded", "appopen", "native"}));
-        const std::string mode = a.choice("the fill", {"on", "off", "fail-show"});
+        const auto channel = *value_of_word(
+            kChannelWords, a.choice("the channel", {"banner", "interstitial", "rewarded", "appopen", "native"}));
+        const auto fill = *value_of_word(kFillWords, a.choice("the fill", {"on", "off", "fail-show"}));
         a.end();
-        const auto fill = mode == "on"    ? admediation::Fill::On
-                          : mode == "off" ? admediation::Fill::Off
-                                          : admediation::Fill::FailShow;
         return [channel, fill](Runner& r) { r.session().ads().set_fill(channel, fill); };
     }
     if (what == "fault") {

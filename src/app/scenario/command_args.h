@@ -26,6 +26,7 @@ public:
     Args(const std::vector<Word>& words, std::size_t first) : words_(words), next_(first) {}
 
     bool more() const { return next_ < words_.size(); }
+    std::size_t left() const { return words_.size() - next_; }
     const Word& word(const char* what);
     std::string text(const char* what) { return word(what).text; }
     double number(const char* what);
@@ -50,6 +51,8 @@ private:
 // A drive is bounded as a wait is.
 inline constexpr long kMaxFrames = 100'000'000;
 inline constexpr double kMaxWaitSeconds = 86'400;
+// The longest single `frame`: a second is a stall; the window never plays one that long.
+inline constexpr double kMaxFrameMilliseconds = 1000;
 
 // How far apart two numbers may be and still count as equal.
 inline constexpr double kTolerance = 1e-4;

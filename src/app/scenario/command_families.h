@@ -17,11 +17,11 @@ struct CommandEntry {
 };
 using CommandTable = std::vector<CommandEntry>;
 
-// frames, wait, call, click, slide, trigger, pointer, drag, set, load, log, show, dump
+// frames, frame, wait, call, click, slide, trigger, pointer, drag, set, load, log, show, dump
 CommandTable action_commands();
 // ads ...
 CommandTable advert_commands();
-// drive, key, hold, release, tilt
+// drive, key, hold, release, tilt, focus
 CommandTable driving_commands();
 // expect ...
 CommandTable expectation_commands();

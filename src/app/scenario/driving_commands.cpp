@@ -1,4 +1,4 @@
-// Driving and the device: drive, key, hold, release, tilt; and the driving expectations.
+// Driving and the device: drive, key, hold, release, tilt, focus; and the driving expectations.
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <memory>
@@ -70,6 +70,9 @@ Action drive_command(Args& a) {
             if (world.frames_blocked())
                 throw Failure("drive to " + ref.text + ": an advert covers the game; the vehicle is " +
                               pilot.progress());
+            if (!r.focused())
+                throw Failure("drive to " + ref.text + ": the game is in the background; the vehicle is " +
+                              pilot.progress());
             if (world.time_scale() <= 0.0f)
                 throw Failure("drive to " + ref.text + ": the game is paused; the vehicle is " + pilot.progress());
             if (!vehiclekit::VehicleKit::of(world).player_vehicle())
@@ -138,22 +141,40 @@ Action release_command(Args& a) {
 Action tilt_command(Args& a) {
     const float x = static_cast<float>(a.number("X"));
     const float y = static_cast<float>(a.number("Y"));
+    // A phone's accelerometer also has the third axis; a script seldom needs it.
+    const float z = a.more() ? static_cast<float>(a.number("Z")) : 0.0f;
     a.end();
-    return [x, y](Runner& r) { r.world().input().set_tilt({x, y, 0.0f}); };
+    return [x, y, z](Runner& r) { r.world().input().set_tilt({x, y, z}); };
 }
 
+Action focus_command(Args& a) {
+    const bool focused = a.choice("lost or gained", {"lost", "gained"}) == "gained";
+    a.end();
+    return [focused](Runner& r) { r.set_focus(focused); };
+}
+
+// `expect near REF REF METRES`, or `expect near REF X Y Z METRES` for a point of the world.
 Action expect_near(Args& a) {
     const RefPath first = parse_ref(a.text("the first object"));
-    const RefPath second = parse_ref(a.text("the second object"));
+    std::optional<RefPath> second;
+    glm::vec3 point{0.0f};
+    if (a.left() == 2) {
+        second = parse_ref(a.text("the second object"));
+    } else {
+        point.x = static_cast<float>(a.number("X"));
+        point.y = static_cast<float>(a.number("Y"));
+        point.z = static_cast<float>(a.number("Z"));
+    }
     const double metres = a.number("the metres");
     a.end();
-    return [first, second, metres](Runner& r) {
+    return [first, second, point, metres](Runner& r) {
         const glm::vec3 p = object_of(resolve(first, r.world()), first).world_position();
-        const glm::vec3 q = object_of(resolve(second, r.world()), second).world_position();
+        const glm::vec3 q = second ? object_of(resolve(*second, r.world()), *second).world_position() : point;
         const double apart = glm::distance(p, q);
         if (apart > metres + kTolerance)
-            throw Failure("expected " + first.text + " within " + format_number(metres) + " m of " + second.text +
-                          ", found them " + format_number(apart) + " m apart");
+            throw Failure("expected " + first.text + " within " + format_number(metres) + " m of " +
+                          (second ? second->text : "(" + format_vector(point) + ")") + ", found them " +
+                          format_number(apart) + " m apart");
     };
 }
 
@@ -192,11 +213,8 @@ Action expect_count(Args& a) {
 }  // namespace
 
 CommandTable driving_commands() {
-    return {{"drive", drive_command},
-            {"key", key_command},
-            {"hold", hold_command},
-            {"release", release_command},
-            {"tilt", tilt_command}};
+    return {{"drive", drive_command},     {"key", key_command},   {"hold", hold_command},
+            {"release", release_command}, {"tilt", tilt_command}, {"focus", focus_command}};
 }
 
 CommandTable driving_expectations() {

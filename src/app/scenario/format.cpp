@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/script_numbers.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/material.h"
 #include "platform/prefs/pref_store.h"
@@ -110,6 +111,17 @@ std::string describe_pref(const prefs::PrefStore& store, const std::string& key)
         return "string " + quote(std::get<std::string>(e.value));
     }
     return "absent";
+}
+
+std::string pref_words(const prefs::Entry& e) {
+    // Plain when it reads back as one word with nothing escaped.
+    const std::string quoted = quote(e.key);
+    const bool plain =
+        !e.key.empty() && quoted.size() == e.key.size() + 2 && e.key.find_first_of(" \t\r#") == std::string::npos;
+    std::string words = plain ? e.key : quoted;
+    if (const auto* i = std::get_if<std::int32_t>(&e.value)) return words + " int " + std::to_string(*i);
+    if (const auto* f = std::get_if<float>(&e.value)) return words + " float " + app::float_text(*f);
+    return words + " string " + quote(std::get<std::string>(e.value));
 }
 
 }  // namespace scenario

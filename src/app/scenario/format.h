@@ -6,7 +6,8 @@
 
 namespace prefs {
 class PrefStore;
-}
+struct Entry;
+}  // namespace prefs
 
 namespace scenario {
 
@@ -19,5 +20,7 @@ std::string describe(const Resolved& r);
 std::string format_value(const engine::Value& value);
 // "int 5", "float 0.5", "string \"x\"", or "absent".
 std::string describe_pref(const prefs::PrefStore& store, const std::string& key);
+// "KEY int 5", as `set pref` and `expect pref` take it: floats exactly, keys quoted where needed.
+std::string pref_words(const prefs::Entry& entry);
 
 }  // namespace scenario

@@ -12,7 +12,13 @@ namespace scenario {
 
 void Runner::frames(long n) {
     for (long i = 0; i < n; ++i)
-        if (!world().run_frame(1.0 / fps())) break;
+        if (!frame(1.0 / fps())) break;
+}
+
+bool Runner::frame(double seconds) {
+    const bool ran = focused_ && world().run_frame(seconds);
+    if (observer_) observer_(seconds);
+    return ran;
 }
 
 void Runner::clear_log() { log_start_ = session_.log_lines().written(); }
@@ -29,10 +35,10 @@ bool start_game(app::Session& session, std::ostream& err) {
     }
 }
 
-// The exit status of one script on its game.
-int play_script(const Script& script, app::Session& session, window::GlChoice gl, std::ostream& out,
-                std::ostream& err) {
-    Runner runner(session, out, gl);
+}  // namespace
+
+int play_script(const Script& script, Runner& runner, std::ostream& err) {
+    app::Session& session = runner.session();
     // The ad manager makes its first SDK calls as the splash opens, before any command:
     // the network settings that open the script are made before that.
     const auto& commands = script.commands;
@@ -50,18 +56,24 @@ int play_script(const Script& script, app::Session& session, window::GlChoice gl
     }
 }
 
-}  // namespace
-
 int run_scripts(const RunOptions& options, const std::vector<std::string>& scripts, std::ostream& out,
                 std::ostream& err) {
     app::register_game_types();  // scripts are checked against every class before anything runs
     std::vector<Script> parsed;
+    std::optional<app::RecordingOrigin> here;  // made once a recording asks
     for (const std::string& file : scripts) {
         try {
             parsed.push_back(read_script(file));
         } catch (const std::exception& e) {  // a script error, or a script that cannot be read
             err << e.what() << '\n';
             return 2;
+        }
+        if (const auto& origin = parsed.back().origin) {
+            if (!here) here = app::origin_here(options.assets);
+            if (const auto problem = app::origin_problem(*origin, *here)) {
+                err << file << ": " << *problem << '\n';
+                return 2;
+            }
         }
     }
     for (const Script& script : parsed) {
@@ -76,7 +88,9 @@ int run_scripts(const RunOptions& options, const std::vector<std::string>& scrip
         }
         // Said even when the log is not shown: the player's progress went back or was lost.
         if (options.quiet && session->prefs().notice()) err << "boulevard: " << *session->prefs().notice() << '\n';
-        const int status = play_script(script, *session, options.gl, out, err);
+        Runner runner(*session, out, options.gl);
+        const int status = play_script(script, runner, err);
+        if (status == 0 && script.cut) err << cut_notice(script) << '\n';
         const bool saved = session->save_before_exit(err);
         if (status != 0) return status;
         if (!saved) return 1;

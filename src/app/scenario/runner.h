@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -15,7 +16,8 @@ struct Script;
 // Plays one script on a fresh game; the commands call back into it.
 class Runner {
 public:
-    Runner(app::Session& session, std::ostream& out, window::GlChoice gl) : session_(session), out_(out), gl_(gl) {}
+    Runner(app::Session& session, std::ostream& out, window::GlChoice gl = window::GlChoice::CoreThenEs)
+        : session_(session), out_(out), gl_(gl) {}
 
     app::Session& session() { return session_; }
     engine::World& world() { return session_.world(); }
@@ -26,6 +28,18 @@ public:
 
     // Runs up to n frames; frames that a covering advert or a quit hold back are skipped.
     void frames(long n);
+    // One frame of that many real seconds; none while an advert covers the game, after a
+    // quit or while the game is in the background. Says whether it ran.
+    bool frame(double seconds);
+
+    // In the background (focus lost) no frame runs, as on a phone.
+    void set_focus(bool focused) { focused_ = focused; }
+    bool focused() const { return focused_; }
+
+    // Hears every frame a command asks for, run or held back (the window's replay
+    // draws and keeps time there).
+    using FrameObserver = std::function<void(double seconds)>;
+    void set_frame_observer(FrameObserver observer) { observer_ = std::move(observer); }
 
     // Number (counted over every line written) of the first log line `expect log` looks at.
     std::size_t log_start() const { return log_start_; }
@@ -36,6 +50,8 @@ private:
     std::ostream& out_;
     std::size_t log_start_ = 0;
     window::GlChoice gl_;
+    bool focused_ = true;
+    FrameObserver observer_;
 };
 
 struct RunOptions {
@@ -46,6 +62,11 @@ struct RunOptions {
     std::optional<std::filesystem::path> log_file;
     window::GlChoice gl = window::GlChoice::CoreThenEs;
 };
+
+// Plays one script on the runner's fresh game: the network settings that open it, the
+// splash, then each command. The exit status: 0 when it held to its end, 1 at the first
+// failure (said on ERR as SCRIPT:LINE: what).
+int play_script(const Script& script, Runner& runner, std::ostream& err);
 
 // Exit status: 0 when every script held, 1 at the first failure, 2 for a script
 // that cannot be understood (checked before anything runs).

@@ -35,9 +35,23 @@ Script parse_script(const std::string& name, const std::string& text) {
 Script read_script(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) throw std::runtime_error("boulevard: cannot read the script " + file.string());
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse_script(file.string(), text.str());
+    std::stringstream stream;
+    stream << in.rdbuf();
+    std::string text = stream.str();
+    const std::optional<app::RecordingOrigin> origin = app::recording_origin(text);
+    const std::optional<app::RecordingCut> cut = origin ? app::recording_cut(text) : std::nullopt;
+    if (cut) text.resize(cut->length);
+    Script script = parse_script(file.string(), text);
+    script.origin = origin;
+    script.cut = cut;
+    return script;
+}
+
+std::string cut_notice(const Script& script) {
+    if (!script.cut || script.cut->frames == 0)
+        return script.name + ": the recording was cut off before its first frame";
+    return script.name + ": the recording was cut off; it replayed up to its last whole frame, frame " +
+           std::to_string(script.cut->frames) + " at line " + std::to_string(script.cut->line);
 }
 
 }  // namespace scenario

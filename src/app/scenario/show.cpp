@@ -74,16 +74,7 @@ void show(engine::World& world, const admediation::Simulation& ads, std::ostream
 }
 
 void dump_prefs(const prefs::PrefStore& store, std::ostream& out) {
-    for (const auto& e : store.entries()) {
-        out << (e.key.empty() || e.key.find_first_of(" \"#\\") != std::string::npos ? quote(e.key) : e.key) << ' ';
-        if (const auto* i = std::get_if<std::int32_t>(&e.value))
-            out << "int " << *i;
-        else if (const auto* f = std::get_if<float>(&e.value))
-            out << "float " << format_number(*f);
-        else
-            out << "string " << quote(std::get<std::string>(e.value));
-        out << '\n';
-    }
+    for (const auto& e : store.entries()) out << pref_words(e) << '\n';
 }
 
 }  // namespace scenario

@@ -113,10 +113,13 @@ bool AdvertOverlay::take_press(admediation::Simulation& ads, glm::vec2 canvas) {
 
 void AdvertOverlay::close(admediation::Simulation& ads) {
     if (!ads.covered()) return;
-    if (seconds_left() <= 0.0)
+    if (seconds_left() <= 0.0) {
         ads.watch(admediation::ClosedFirst::No);
-    else
+        ending_ = app::AdvertEnd::Watched;
+    } else {
         ads.close();
+        ending_ = app::AdvertEnd::ClosedEarly;
+    }
     update(ads, 0.0);
 }
 

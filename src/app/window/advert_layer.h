@@ -4,7 +4,9 @@
 // close button. A rewarded advert pays only when it was watched to its end.
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "app/advert_end.h"
 #include "app/window/draw_list.h"
 #include "platform/admediation/simulation.h"
 
@@ -52,12 +54,15 @@ public:
     // While it shows, every press is the viewer's (the close button closes it), not the game's:
     // true when the overlay took the press.
     bool take_press(admediation::Simulation& ads, glm::vec2 canvas);
+    // How the last advert closed since the last call ended, once.
+    std::optional<app::AdvertEnd> take_ending() { return std::exchange(ending_, std::nullopt); }
     void collect(DrawList& list) const;
 
 private:
     void refresh_texts();
 
     std::optional<admediation::FullScreen> showing_;
+    std::optional<app::AdvertEnd> ending_;
     double played_ = 0.0;
     long shown_seconds_ = -1;  // the countdown's texts were made for this many seconds left
     std::string title_, caption_, countdown_;

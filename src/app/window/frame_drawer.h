@@ -23,12 +23,15 @@ public:
 
     void draw(engine::World& world, const admediation::Simulation& ads, const AdvertOverlay& overlay,
               const PointerLook& pointer, int width, int height);
+    // A word over everything in the top corner ("REPLAY"); none when empty.
+    void set_badge(std::string badge) { badge_ = std::move(badge); }
 
 private:
     WorldPass world_;
     UiPass ui_;
     TextCache texts_;
     DrawList ui_list_;
+    std::string badge_;
 };
 
 }  // namespace window

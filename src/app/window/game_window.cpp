@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "app/frame_length.h"
+#include "app/game_recording.h"
 #include "app/session.h"
 #include "app/window/autoplay.h"
 #include "app/window/devices.h"
@@ -32,11 +34,13 @@ struct PointerAt {
 // Everything the window holds while the game plays.
 class Player {
 public:
-    Player(app::Session& session, GlWindow& window, Controls controls, std::optional<Autoplay> autoplay)
+    Player(app::Session& session, GlWindow& window, Controls controls, std::optional<Autoplay> autoplay,
+           app::Recorder* recorder)
         : session_(session),
           window_(window),
           devices_(session.world().input(), std::move(controls)),
-          autoplay_(std::move(autoplay)) {}
+          autoplay_(std::move(autoplay)),
+          recorder_(recorder) {}
 
     void run();
     const std::string& sound_problem() const { return sound_.problem(); }
@@ -57,6 +61,7 @@ private:
     Devices devices_;
     Sound sound_;
     std::optional<Autoplay> autoplay_;
+    app::Recorder* recorder_;  // none: this game is not recorded
     bool running_ = true;
     bool focused_ = true;
 };
@@ -115,6 +120,7 @@ void Player::finger(const SDL_TouchFingerEvent& f, Uint32 type) {
 void Player::set_focus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
+    if (recorder_) recorder_->focus_changed(focused);
     if (!focused) session_.world().input().release_all_touches();
     if (focused)
         sound_.resume();
@@ -214,7 +220,13 @@ void Player::run() {
         int window_width = 0, window_height = 0;
         SDL_GetWindowSize(window_.sdl(), &window_width, &window_height);
         session_.ui_input().set_screen({window_width, window_height});
-        world.run_frame(dt);
+        // Whole microseconds, which a recording writes down exactly.
+        const std::int64_t microseconds = app::frame_microseconds(dt);
+        const bool ran = world.run_frame(app::frame_seconds(microseconds));
+        if (recorder_) {
+            if (const auto ending = overlay_.take_ending()) recorder_->advert_ended(*ending);
+            recorder_->frame(world.input(), microseconds, ran ? app::FrameRan::Yes : app::FrameRan::HeldBack);
+        }
         sound_.update(world);
         if (world.app().quit_requested()) running_ = false;
 
@@ -233,6 +245,10 @@ void Player::run() {
 int play_in_window(const WindowOptions& options, std::ostream& out, std::ostream& err) {
     std::optional<Autoplay> autoplay;
     if (options.autoplay) autoplay = Autoplay::load(*options.autoplay);
+    std::string unrecorded;
+    std::unique_ptr<app::GameRecording> recording = options.record
+                                                        ? std::make_unique<app::GameRecording>(*options.record)
+                                                        : app::GameRecording::last_game(unrecorded);
     app::SessionOptions session_options;
     session_options.assets = options.assets;
     session_options.prefs_file = options.prefs_file ? *options.prefs_file : prefs::PrefStore::default_location();
@@ -249,14 +265,19 @@ int play_in_window(const WindowOptions& options, std::ostream& out, std::ostream
         session.ads().set_fill(channel, admediation::Fill::On);
     LoadedControls controls = options.controls_file ? load_controls(*options.controls_file) : LoadedControls{};
     if (!controls.problem.empty()) session.log().warning(controls.problem);
-    Player player(session, window, std::move(controls.controls), std::move(autoplay));
+    Player player(session, window, std::move(controls.controls), std::move(autoplay),
+                  recording ? &recording->recorder() : nullptr);
     if (!player.sound_problem().empty()) session.log().warning(player.sound_problem());
+    if (!unrecorded.empty()) session.log().warning(unrecorded);
+    if (recording) recording->begin(session);
     session.start();
     player.run();
     session.world().checkpoint();
     if (options.place_file)
         if (const std::string problem = write_window_place(*options.place_file, window.place()); !problem.empty())
             session.log().warning(problem);
+    // The recording ends on the state the game is left in, before the last save is tried.
+    if (recording) recording->finish(session, err);
     if (!session.save_before_exit(err)) return 1;
     out << "boulevard play: progress saved to " << session_options.prefs_file->string() << '\n';
     return 0;

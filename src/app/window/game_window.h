@@ -17,11 +17,13 @@ struct WindowOptions {
     std::optional<std::filesystem::path> controls_file;  // none: the default controls, not kept
     GlChoice gl = GlChoice::CoreThenEs;
     std::optional<std::filesystem::path> place_file;  // none: the window opens at its first size each time
+    std::optional<std::filesystem::path> record;  // none: the last game kept for bug reports
 };
 
 // Plays until the window is closed or the game quits; 0 then, or 1 (after naming the keys
-// on ERR) when the progress could not be saved. Throws GlError when no window can be
-// opened, before anything is played.
+// on ERR) when the progress could not be saved. The game is recorded as it is played.
+// Throws GlError when no window can be opened, and RecordingError when the file to
+// record to cannot be written, before anything is played.
 int play_in_window(const WindowOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace window

@@ -56,6 +56,7 @@ public:
     // The network. A setting applies to SDK activity from the call on.
     void set_init_outcome(InitOutcome outcome) { init_outcome_ = outcome; }
     void set_fill(Channel channel, Fill fill) { network_.set_fill(channel, fill); }
+    Fill fill(Channel channel) const { return network_.fill(channel); }
     // From now on every call of `operation` (a journal name) throws SdkError.
     void fault(std::string_view operation) { network_.journal().fault(operation); }
 

@@ -115,6 +115,7 @@ void World::report_fault(const Component* component, std::string_view operation,
     if (component && component->object_) line += " on \"" + component->object_->path() + "\"";
     line += ": ";
     line += what;
+    if (!fault_note_.empty()) line += " (" + fault_note_ + ")";
     log_.error(std::move(line));
 }
 

@@ -117,6 +117,8 @@ public:
         }
         return false;
     }
+    // Ends every fault line from now on: where a bug report can find the game that led to it.
+    void set_fault_note(std::string note) { fault_note_ = std::move(note); }
     void call(Component& component, const OperationInfo& operation, const Value& arg = {});
     void invoke(Component& component, std::string_view operation, float delay);
     void start_routine(Component& component, Routine routine);
@@ -169,6 +171,7 @@ private:
     };
 
     void report_fault(const Component* component, std::string_view operation, const char* what);
+    std::string fault_note_;
 
     // Lifecycle plumbing.
     void refresh(GameObject& object);

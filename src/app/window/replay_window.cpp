@@ -1,0 +1,104 @@
+#include "app/window/replay_window.h"
+
+#include <SDL2/SDL.h>
+
+#include <ostream>
+
+#include "app/game_types.h"
+#include "app/scenario/runner.h"
+#include "app/scenario/script.h"
+#include "app/session.h"
+#include "app/window/devices.h"
+#include "app/window/frame_drawer.h"
+#include "app/window/gl_window.h"
+#include "app/window/sound.h"
+
+namespace window {
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+// Escape or a closed window, in the middle of a command.
+struct ReplayStopped {};
+
+// Draws each frame the script asks for and waits out its length.
+class ReplayScreen {
+public:
+    ReplayScreen(app::Session& session, GlWindow& window) : session_(session), window_(window) {
+        drawer_.set_badge("REPLAY");
+        due_ = SDL_GetPerformanceCounter();
+    }
+
+    void show_frame(double seconds) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) throw ReplayStopped{};
+            if (event.type == SDL_KEYDOWN && key_for(event.key.keysym.sym) == engine::Key::Escape)
+                throw ReplayStopped{};
+        }
+        overlay_.update(session_.ads(), seconds);
+        sound_.update(session_.world());
+        int width = 0, height = 0;
+        window_.drawable_size(width, height);
+        drawer_.draw(session_.world(), session_.ads(), overlay_, {}, width, height);
+        window_.swap();
+        wait(seconds);
+    }
+
+private:
+    void wait(double seconds) {
+        const Uint64 per_second = SDL_GetPerformanceFrequency();
+        due_ += static_cast<Uint64>(seconds * static_cast<double>(per_second));
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now < due_) SDL_Delay(static_cast<Uint32>((due_ - now) * 1000 / per_second));
+        // Far behind (a slow machine): go on from here, not in a rush to catch up.
+        else if (now - due_ > per_second / 4)
+            due_ = now;
+    }
+
+    app::Session& session_;
+    GlWindow& window_;
+    FrameDrawer drawer_;
+    AdvertOverlay overlay_;
+    Sound sound_;
+    Uint64 due_ = 0;
+};
+
+}  // namespace
+
+int replay_in_window(const ReplayOptions& options, std::ostream& out, std::ostream& err) {
+    app::register_game_types();
+    scenario::Script script;
+    try {
+        script = scenario::read_script(options.script);
+    } catch (const std::exception& e) {
+        err << e.what() << '\n';
+        return 2;
+    }
+    if (script.origin)
+        if (const auto problem = app::origin_problem(*script.origin, app::origin_here(options.assets))) {
+            err << script.name << ": " << *problem << '\n';
+            return 2;
+        }
+
+    GlWindow window("Boulevard (replay)", kWidth, kHeight, Visibility::Shown, VideoDriver::Default);
+    app::SessionOptions session_options;
+    session_options.assets = options.assets;
+    app::Session session(session_options);
+    ReplayScreen screen(session, window);
+    scenario::Runner runner(session, out);
+    runner.set_frame_observer([&](double seconds) { screen.show_frame(seconds); });
+    try {
+        const int status = scenario::play_script(script, runner, err);
+        if (status == 0) out << "boulevard play: the replay of " << script.name << " ended as it was played\n";
+        if (status == 0 && script.cut) err << scenario::cut_notice(script) << '\n';
+        return status;
+    } catch (const ReplayStopped&) {
+        out << "boulevard play: the replay of " << script.name << " was stopped\n";
+        return 0;
+    }
+}
+
+}  // namespace window
