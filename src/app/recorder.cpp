@@ -66,6 +66,8 @@ void Recorder::begin(const RecordingOrigin& origin, const admediation::Simulatio
     for (const auto& entry : progress.entries()) add_line("set pref " + scenario::pref_words(entry));
     file_.append(text_);
     text_.clear();
+    // A game killed in its first seconds still leaves a file that says what it is.
+    file_.flush_soon();
 }
 
 void Recorder::advert_ended(AdvertEnd how) { add_line(how == AdvertEnd::Watched ? "ads watch" : "ads close"); }

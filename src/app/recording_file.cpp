@@ -27,8 +27,23 @@ RecordingFile::RecordingFile(const std::filesystem::path& file, std::chrono::mil
 RecordingFile::~RecordingFile() { finish(); }
 
 void RecordingFile::append(std::string_view text) {
-    const std::lock_guard lock(mutex_);
-    if (!finishing_) waiting_.append(text);
+    bool half_full = false;
+    {
+        const std::lock_guard lock(mutex_);
+        if (finishing_) return;
+        waiting_.append(text);
+        half_full = waiting_.size() > kBufferBytes / 2;
+    }
+    // A burst flushes early, before the buffer has to grow.
+    if (half_full) wake_.notify_one();
+}
+
+void RecordingFile::flush_soon() {
+    {
+        const std::lock_guard lock(mutex_);
+        flush_asked_ = true;
+    }
+    wake_.notify_one();
 }
 
 void RecordingFile::finish() {
@@ -50,7 +65,9 @@ std::optional<std::string> RecordingFile::problem() const {
 void RecordingFile::flush_loop() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait_for(lock, flush_every_, [this] { return finishing_; });
+        wake_.wait_for(lock, flush_every_,
+                       [this] { return finishing_ || flush_asked_ || waiting_.size() > kBufferBytes / 2; });
+        flush_asked_ = false;
         // Once finishing, nothing more comes in: this is the last of it.
         const bool last = finishing_;
         writing_.swap(waiting_);

@@ -32,6 +32,8 @@ public:
 
     // Text that ends on a whole line; it reaches the file with the next flush.
     void append(std::string_view text);
+    // Has what was appended written out now, without waiting for it.
+    void flush_soon();
     // Writes everything appended and closes the file; later appends are dropped.
     void finish();
 
@@ -50,6 +52,7 @@ private:
     std::condition_variable wake_;
     std::string waiting_;  // appended, not yet written
     std::string writing_;  // the flusher's side; swapped with waiting_, so neither reallocates
+    bool flush_asked_ = false;
     bool finishing_ = false;
     std::optional<std::string> problem_;
     std::thread flusher_;

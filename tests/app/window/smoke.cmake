@@ -6,6 +6,8 @@
 # their own that the leak checker reports but cannot name; the game's own objects are
 # checked by the off-screen window tests.
 file(REMOVE ${PREFS})
+set(state ${PREFS}.state)
+file(REMOVE_RECURSE ${state})
 execute_process(
   COMMAND xvfb-run -a -s "-screen 0 1280x720x24"
           ${CMAKE_COMMAND} -E env XDG_STATE_HOME=${PREFS}.state SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
@@ -21,4 +23,7 @@ execute_process(COMMAND ${BOULEVARD} run --quiet --prefs ${PREFS} ${AFTER}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the saved progress is not what the player left:\n${out}\n${err}")
+endif()
+if(NOT EXISTS ${state}/boulevard/last-game.scn)
+  message(FATAL_ERROR "play kept no recording of the game in ${state}/boulevard/last-game.scn")
 endif()
