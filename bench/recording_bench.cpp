@@ -55,9 +55,17 @@ void record_frame(benchmark::State& state) {
     // Warm up: the buffers reach their working size.
     for (; frame < 600; ++frame) recorder.frame(snapshots[frame], lengths[frame], app::FrameRan::Yes);
     const std::size_t before = bench::heap_allocations();
+    // The loop runs far faster than a game: every game-minute of frames the file is written
+    // out untimed, as the flusher does every two seconds of play, so the buffers stay at
+    // the size that steady play gives them.
     for (auto _ : state) {
         recorder.frame(snapshots[frame], lengths[frame], app::FrameRan::Yes);
-        if (++frame == snapshots.size()) frame = 0;
+        if (++frame == snapshots.size()) {
+            frame = 0;
+            state.PauseTiming();
+            file.flush();
+            state.ResumeTiming();
+        }
     }
     bench::report_allocations(state, before);
 }

@@ -62,20 +62,32 @@ std::optional<std::string> RecordingFile::problem() const {
     return problem_;
 }
 
-void RecordingFile::flush_loop() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        wake_.wait_for(lock, flush_every_,
-                       [this] { return finishing_ || flush_asked_ || waiting_.size() > kBufferBytes / 2; });
-        flush_asked_ = false;
-        // Once finishing, nothing more comes in: this is the last of it.
-        const bool last = finishing_;
+void RecordingFile::flush() { write_waiting(); }
+
+// Locks in one order, the writer's first, wherever both are taken.
+void RecordingFile::write_waiting() {
+    const std::lock_guard writer(write_mutex_);
+    {
+        const std::lock_guard lock(mutex_);
         writing_.swap(waiting_);
-        lock.unlock();
-        write_out(writing_);
-        writing_.clear();
+    }
+    write_out(writing_);
+    writing_.clear();
+}
+
+void RecordingFile::flush_loop() {
+    for (;;) {
+        bool last = false;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait_for(lock, flush_every_,
+                           [this] { return finishing_ || flush_asked_ || waiting_.size() > kBufferBytes / 2; });
+            flush_asked_ = false;
+            // Once finishing, nothing more comes in: this is the last of it.
+            last = finishing_;
+        }
+        write_waiting();
         if (last) return;
-        lock.lock();
     }
 }
 

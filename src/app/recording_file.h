@@ -34,6 +34,8 @@ public:
     void append(std::string_view text);
     // Has what was appended written out now, without waiting for it.
     void flush_soon();
+    // Writes out what was appended, on the caller's thread, and returns once it is written.
+    void flush();
     // Writes everything appended and closes the file; later appends are dropped.
     void finish();
 
@@ -43,15 +45,17 @@ public:
 
 private:
     void flush_loop();
+    void write_waiting();
     void write_out(const std::string& text);
 
     std::filesystem::path path_;
     int fd_ = -1;
     std::chrono::milliseconds flush_every_;
+    std::mutex write_mutex_;  // held by whoever writes writing_ out
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::string waiting_;  // appended, not yet written
-    std::string writing_;  // the flusher's side; swapped with waiting_, so neither reallocates
+    std::string writing_;  // the writer's side; swapped with waiting_, so neither reallocates
     bool flush_asked_ = false;
     bool finishing_ = false;
     std::optional<std::string> problem_;

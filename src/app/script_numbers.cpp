@@ -1,17 +1,16 @@
 #include "app/script_numbers.h"
 
 #include <charconv>
-#include <cstdlib>
 
 namespace app {
 
 namespace {
 
+// As the scenario reader takes a number: to the nearest double, then to a float.
 bool reads_back(const char* text, std::size_t length, float value) {
-    char copy[kNumberChars + 1];
-    std::copy(text, text + length, copy);
-    copy[length] = '\0';
-    return static_cast<float>(std::strtod(copy, nullptr)) == value;
+    double read = 0.0;
+    std::from_chars(text, text + length, read);
+    return static_cast<float>(read) == value;
 }
 
 }  // namespace

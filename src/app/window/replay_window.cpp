@@ -8,7 +8,6 @@
 #include "app/scenario/runner.h"
 #include "app/scenario/script.h"
 #include "app/session.h"
-#include "app/window/devices.h"
 #include "app/window/frame_drawer.h"
 #include "app/window/gl_window.h"
 #include "app/window/sound.h"
@@ -35,7 +34,8 @@ public:
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) throw ReplayStopped{};
-            if (event.type == SDL_KEYDOWN && key_for(event.key.keysym.sym) == engine::Key::Escape)
+            if (event.type == SDL_KEYDOWN &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
                 throw ReplayStopped{};
         }
         overlay_.update(session_.ads(), seconds);
