@@ -31,9 +31,15 @@ int guided_tour(const PlayOptions& options, std::ostream& out, std::ostream& err
 int replay(const PlayOptions& options, const std::filesystem::path& script, std::ostream& out, std::ostream& err) {
     if (display_available()) {
         try {
-            return window::replay_in_window({options.assets, script}, out, err);
+            return window::replay_in_window({options.assets, script, options.autoplay}, out, err);
         } catch (const window::GlError& e) {
             out << "boulevard play: cannot open a window (" << e.what() << "); replaying headless\n";
+        } catch (const window::AutoplayError& e) {
+            err << "boulevard play: " << e.what() << '\n';
+            return 2;
+        } catch (const std::exception& e) {  // assets that cannot be used
+            err << "boulevard: " << e.what() << '\n';
+            return 1;
         }
     } else {
         out << "boulevard play: no display available; replaying headless\n";

@@ -19,9 +19,9 @@ void FrameDrawer::draw(engine::World& world, const admediation::Simulation& ads,
     collect_advert_views(ads, ui_list_);
     overlay.collect(ui_list_);
     if (!badge_.empty()) {
-        const CanvasRect badge{24.0f, 640.0f, 200.0f, 56.0f};
+        const CanvasRect badge{16.0f, 12.0f, 150.0f, 44.0f};
         ui_list_.panel(badge, {0.78f, 0.1f, 0.12f, 0.9f}, 12.0f);
-        ui_list_.text(badge, badge_, 32.0f, {1.0f, 1.0f, 1.0f, 1.0f});
+        ui_list_.text(badge, badge_, 26.0f, {1.0f, 1.0f, 1.0f, 1.0f});
     }
     ui_.draw(ui_list_, CanvasPlacement::fit(width, height), width, height, texts_);
 }

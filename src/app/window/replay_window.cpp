@@ -8,8 +8,10 @@
 #include "app/scenario/runner.h"
 #include "app/scenario/script.h"
 #include "app/session.h"
+#include "app/window/autoplay.h"
 #include "app/window/frame_drawer.h"
 #include "app/window/gl_window.h"
+#include "app/window/screenshot.h"
 #include "app/window/sound.h"
 
 namespace window {
@@ -25,12 +27,17 @@ struct ReplayStopped {};
 // Draws each frame the script asks for and waits out its length.
 class ReplayScreen {
 public:
-    ReplayScreen(app::Session& session, GlWindow& window) : session_(session), window_(window) {
+    ReplayScreen(app::Session& session, GlWindow& window, std::optional<Autoplay> autoplay)
+        : session_(session), window_(window), autoplay_(std::move(autoplay)) {
         drawer_.set_badge("REPLAY");
-        due_ = SDL_GetPerformanceCounter();
+        start_ = due_ = SDL_GetPerformanceCounter();
     }
 
     void show_frame(double seconds) {
+        const Uint64 per_second = SDL_GetPerformanceFrequency();
+        if (autoplay_)
+            autoplay_->push_due(static_cast<double>(SDL_GetPerformanceCounter() - start_) / per_second,
+                                CanvasPlacement::fit(kWidth, kHeight), SDL_GetWindowID(window_.sdl()));
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) throw ReplayStopped{};
@@ -43,6 +50,9 @@ public:
         int width = 0, height = 0;
         window_.drawable_size(width, height);
         drawer_.draw(session_.world(), session_.ads(), overlay_, {}, width, height);
+        if (autoplay_)
+            if (const std::filesystem::path shot = autoplay_->take_shot(); !shot.empty())
+                save_png(read_framebuffer(width, height), shot);
         window_.swap();
         wait(seconds);
     }
@@ -63,7 +73,8 @@ private:
     FrameDrawer drawer_;
     AdvertOverlay overlay_;
     Sound sound_;
-    Uint64 due_ = 0;
+    std::optional<Autoplay> autoplay_;
+    Uint64 start_ = 0, due_ = 0;
 };
 
 }  // namespace
@@ -83,17 +94,20 @@ int replay_in_window(const ReplayOptions& options, std::ostream& out, std::ostre
             return 2;
         }
 
+    std::optional<Autoplay> autoplay;
+    if (options.autoplay) autoplay = Autoplay::load(*options.autoplay);
     GlWindow window("Boulevard (replay)", kWidth, kHeight, Visibility::Shown, VideoDriver::Default);
     app::SessionOptions session_options;
     session_options.assets = options.assets;
     app::Session session(session_options);
-    ReplayScreen screen(session, window);
+    ReplayScreen screen(session, window, std::move(autoplay));
     scenario::Runner runner(session, out);
     runner.set_frame_observer([&](double seconds) { screen.show_frame(seconds); });
     try {
         const int status = scenario::play_script(script, runner, err);
-        if (status == 0) out << "boulevard play: the replay of " << script.name << " ended as it was played\n";
         if (status == 0 && script.cut) err << scenario::cut_notice(script) << '\n';
+        if (status == 0 && !script.cut)
+            out << "boulevard play: the replay of " << script.name << " ended as it was played\n";
         return status;
     } catch (const ReplayStopped&) {
         out << "boulevard play: the replay of " << script.name << " was stopped\n";

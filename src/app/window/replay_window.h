@@ -5,12 +5,14 @@
 // so the player's own saved progress is left alone.
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 
 namespace window {
 
 struct ReplayOptions {
     std::filesystem::path assets;
     std::filesystem::path script;
+    std::optional<std::filesystem::path> autoplay;  // scripted input and pictures, for tests
 };
 
 // The exit status of `boulevard run` for the script: 0 when it played to its end (or was
