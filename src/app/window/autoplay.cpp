@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -25,6 +26,8 @@ Autoplay Autoplay::load(const std::filesystem::path& file) {
         std::string name, state;
         if (what == "click" && words >> step.point.x >> step.point.y) {
             step.kind = Kind::Click;
+        } else if (what == "tap" && words >> step.path) {
+            step.kind = Kind::Tap;
         } else if (what == "key" && words >> name >> state && (state == "down" || state == "up") &&
                    (step.key = SDL_GetKeyFromName(name.c_str())) != SDLK_UNKNOWN) {
             step.kind = state == "down" ? Kind::KeyDown : Kind::KeyUp;
@@ -47,13 +50,31 @@ Autoplay Autoplay::load(const std::filesystem::path& file) {
     return script;
 }
 
-void Autoplay::push_due(double seconds, const CanvasPlacement& placement, Uint32 window_id) {
+namespace {
+
+// The middle of the shown UI object at PATH on the canvas; none when it is not shown.
+std::optional<glm::vec2> middle_of(engine::World& world, const std::string& path) {
+    std::optional<glm::vec2> middle;
+    walk_canvas(world, [&](engine::GameObject& object, const CanvasRect& rect) {
+        if (!middle && object.path() == path)
+            middle = glm::vec2(rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f);
+    });
+    return middle;
+}
+
+}  // namespace
+
+void Autoplay::push_due(double seconds, const CanvasPlacement& placement, Uint32 window_id, engine::World& world) {
     for (; next_ < steps_.size() && steps_[next_].at <= seconds; ++next_) {
         const Step& step = steps_[next_];
         SDL_Event e{};
         switch (step.kind) {
+            case Kind::Tap:
             case Kind::Click: {
-                const glm::vec2 p = placement.offset + step.point * placement.scale;
+                const std::optional<glm::vec2> point =
+                    step.kind == Kind::Click ? std::optional(step.point) : middle_of(world, step.path);
+                if (!point) break;
+                const glm::vec2 p = placement.offset + *point * placement.scale;
                 e.button.windowID = window_id;
                 e.button.button = SDL_BUTTON_LEFT;
                 e.button.x = static_cast<Sint32>(p.x);

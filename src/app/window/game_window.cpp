@@ -203,7 +203,7 @@ void Player::run() {
     while (running_) {
         if (autoplay_)
             autoplay_->push_due(static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks_per_second,
-                                window_placement(), SDL_GetWindowID(window_.sdl()));
+                                window_placement(), SDL_GetWindowID(window_.sdl()), world);
         SDL_Event event;
         // In the background the game only waits for the window to come back.
         if (!focused_ && SDL_WaitEventTimeout(&event, 100)) handle(event);

@@ -37,7 +37,8 @@ public:
         const Uint64 per_second = SDL_GetPerformanceFrequency();
         if (autoplay_)
             autoplay_->push_due(static_cast<double>(SDL_GetPerformanceCounter() - start_) / per_second,
-                                CanvasPlacement::fit(kWidth, kHeight), SDL_GetWindowID(window_.sdl()));
+                                CanvasPlacement::fit(kWidth, kHeight), SDL_GetWindowID(window_.sdl()),
+                                session_.world());
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) throw ReplayStopped{};
