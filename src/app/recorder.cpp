@@ -1,5 +1,7 @@
 #include "app/recorder.h"
 
+#include <algorithm>
+#include <charconv>
 #include <glm/vec3.hpp>
 
 #include "app/scenario/advert_words.h"
@@ -74,7 +76,27 @@ void Recorder::advert_ended(AdvertEnd how) { add_line(how == AdvertEnd::Watched 
 
 void Recorder::focus_changed(bool focused) { add_line(focused ? "focus gained" : "focus lost"); }
 
-void Recorder::write_input(const engine::Input& input) {
+void Recorder::screen(int width, int height) {
+    if (width == held_.screen_width && height == held_.screen_height) return;
+    char buffer[kNumberChars];
+    add("screen ");
+    text_.append(buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + kNumberChars, width).ptr - buffer));
+    add(" ");
+    text_.append(buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + kNumberChars, height).ptr - buffer));
+    add("\n");
+    held_.screen_width = width;
+    held_.screen_height = height;
+}
+
+void Recorder::add_point(glm::vec2 point) {
+    add(" ");
+    add_float(point.x);
+    add(" ");
+    add_float(point.y);
+    add("\n");
+}
+
+void Recorder::write_keys(const engine::Input& input) {
     for (std::size_t k = 0; k < engine::kKeyCount; ++k) {
         const auto key = static_cast<engine::Key>(k);
         const bool held = input.key_held(key);
@@ -87,46 +109,91 @@ void Recorder::write_input(const engine::Input& input) {
         }
         held_.keys[k] = held;
     }
+}
 
-    // A press carries the pointer's last position; without one, a move says where it went.
-    const glm::vec2 at = input.pointer_position();
+// A press goes down where the pointer last went down; a move then says where it went.
+void Recorder::write_pointer(const engine::Input& input) {
     const Presses p =
         presses_for(held_.pointer, input.pointer_went_down(), input.pointer_went_up(), input.pointer_held());
-    bool placed = false;
-    for (int i = 0; i < p.count && !placed; ++i) placed = p.down[i];
-    if (at != held_.pointer_position && !placed) {
-        add("pointer move ");
-        add_float(at.x);
-        add(" ");
-        add_float(at.y);
-        add("\n");
+    glm::vec2 at = held_.pointer_position;
+    bool presses = false;
+    for (int i = 0; i < p.count; ++i) presses = presses || p.down[i];
+    // Pressed again while held (a lift the device missed): no edge, a new press point.
+    if (!presses && held_.pointer && input.pointer_press_position() != held_.press_position) {
+        add("pointer down");
+        add_point(input.pointer_press_position());
+        at = input.pointer_press_position();
     }
     for (int i = 0; i < p.count; ++i) {
         if (!p.down[i]) {
             add("pointer up\n");
             continue;
         }
-        add("pointer down ");
-        add_float(at.x);
-        add(" ");
-        add_float(at.y);
-        add("\n");
+        add("pointer down");
+        add_point(input.pointer_press_position());
+        at = input.pointer_press_position();
+    }
+    if (input.pointer_position() != at) {
+        add("pointer move");
+        add_point(input.pointer_position());
     }
     held_.pointer = input.pointer_held();
-    held_.pointer_position = at;
+    held_.pointer_position = input.pointer_position();
+    held_.press_position = input.pointer_press_position();
+}
 
-    if (const glm::vec3 tilt = input.tilt(); tilt != held_.tilt) {
-        add("tilt ");
-        add_float(tilt.x);
-        add(" ");
-        add_float(tilt.y);
-        if (tilt.z != 0.0f) {
-            add(" ");
-            add_float(tilt.z);
+// Each finger in the order the snapshot holds them, which is the order they went down:
+// one already down moves and lifts; a new one goes down where it is (and lifts, for a tap).
+void Recorder::write_touches(const engine::Input& input) {
+    char buffer[kNumberChars];
+    const auto add_finger = [&](std::int64_t finger, const char* action) {
+        add("touch ");
+        text_.append(buffer,
+                     static_cast<std::size_t>(std::to_chars(buffer, buffer + kNumberChars, finger).ptr - buffer));
+        add(action);
+    };
+    const auto* begin = held_.touches.begin();
+    const auto* end = begin + held_.touch_count;
+    for (const engine::Touch& touch : input.touches()) {
+        if (touch.went_down) {
+            add_finger(touch.finger, " down");
+            add_point(touch.position);
+        } else {
+            const auto* before =
+                std::find_if(begin, end, [&](const engine::Touch& t) { return t.finger == touch.finger; });
+            if (before == end || before->position != touch.position) {
+                add_finger(touch.finger, " move");
+                add_point(touch.position);
+            }
         }
-        add("\n");
-        held_.tilt = tilt;
+        if (touch.went_up) add_finger(touch.finger, " up\n");
     }
+    // What stays down for the next frame.
+    held_.touch_count = 0;
+    for (const engine::Touch& touch : input.touches())
+        if (touch.held && held_.touch_count < kFingers) held_.touches[held_.touch_count++] = touch;
+}
+
+void Recorder::write_tilt(const engine::Input& input) {
+    const glm::vec3 tilt = input.tilt();
+    if (tilt == held_.tilt) return;
+    add("tilt ");
+    add_float(tilt.x);
+    add(" ");
+    add_float(tilt.y);
+    if (tilt.z != 0.0f) {
+        add(" ");
+        add_float(tilt.z);
+    }
+    add("\n");
+    held_.tilt = tilt;
+}
+
+void Recorder::write_input(const engine::Input& input) {
+    write_keys(input);
+    write_pointer(input);
+    write_touches(input);
+    write_tilt(input);
 }
 
 void Recorder::frame(const engine::Input& input, std::int64_t microseconds, FrameRan ran) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <sstream>
 
@@ -33,11 +34,22 @@ void expect_same_snapshot(const engine::Input& replayed, const engine::Input& pl
     ASSERT_EQ(replayed.pointer_went_down(), played.pointer_went_down()) << "frame " << frame;
     ASSERT_EQ(replayed.pointer_went_up(), played.pointer_went_up()) << "frame " << frame;
     ASSERT_EQ(replayed.pointer_position(), played.pointer_position()) << "frame " << frame;
+    ASSERT_EQ(replayed.pointer_press_position(), played.pointer_press_position()) << "frame " << frame;
     ASSERT_EQ(replayed.tilt(), played.tilt()) << "frame " << frame;
+    ASSERT_EQ(replayed.touches().size(), played.touches().size()) << "frame " << frame;
+    for (std::size_t i = 0; i < played.touches().size(); ++i) {
+        const engine::Touch &a = replayed.touches()[i], &b = played.touches()[i];
+        ASSERT_EQ(a.finger, b.finger) << "frame " << frame << ", touch " << i;
+        ASSERT_EQ(a.position, b.position) << "frame " << frame << ", touch " << i;
+        ASSERT_EQ(a.held, b.held) << "frame " << frame << ", touch " << i;
+        ASSERT_EQ(a.went_down, b.went_down) << "frame " << frame << ", touch " << i;
+        ASSERT_EQ(a.went_up, b.went_up) << "frame " << frame << ", touch " << i;
+    }
 }
 
 // A restless player: several keys, presses and releases between two frames (taps, a
-// release and a press again), the pointer going down, moving and up, the tilt changing;
+// release and a press again), the pointer going down, moving and up, fingers going
+// down, sliding and lifting (the same finger again within one gap), the tilt changing;
 // frames of 8 to 40 ms.
 std::vector<PlayedFrame> play_randomly(app::Recorder& recorder, int frames) {
     std::mt19937 random(21);
@@ -54,6 +66,13 @@ std::vector<PlayedFrame> play_randomly(app::Recorder& recorder, int frames) {
             if (chance(10)) input.move_pointer({unit(), unit()});
             if (chance(10)) input.release_pointer();
             if (chance(5)) input.set_tilt({unit() - 0.5f, unit() - 0.5f, chance(50) ? 0.0f : -unit()});
+            // Fingers as a device numbers them, one of them far past 32 bits.
+            const std::int64_t finger =
+                std::array<std::int64_t, 3>{0, 3, 1LL << 40}[std::uniform_int_distribution(0, 2)(random)];
+            if (chance(10)) input.press_touch(finger, {unit(), unit()});
+            if (chance(15)) input.move_touch(finger, {unit(), unit()});
+            if (chance(10)) input.release_touch(finger);
+            if (chance(1)) input.release_all_touches();
         }
         input.begin_frame();
         const std::int64_t microseconds = std::uniform_int_distribution<std::int64_t>(8000, 40000)(random);

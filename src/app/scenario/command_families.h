@@ -21,7 +21,7 @@ using CommandTable = std::vector<CommandEntry>;
 CommandTable action_commands();
 // ads ...
 CommandTable advert_commands();
-// drive, key, hold, release, tilt, focus
+// drive, key, hold, release, tilt, touch, screen, focus
 CommandTable driving_commands();
 // expect ...
 CommandTable expectation_commands();

@@ -1,7 +1,9 @@
-// Driving and the device: drive, key, hold, release, tilt, focus; and the driving expectations.
+// Driving and the device: drive, key, hold, release, tilt, touch, screen, focus; and the driving expectations.
+#include <charconv>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <memory>
+#include <regex>
 
 #include "app/scenario/command_families.h"
 #include "app/scenario/format.h"
@@ -147,6 +149,37 @@ Action tilt_command(Args& a) {
     return [x, y, z](Runner& r) { r.world().input().set_tilt({x, y, z}); };
 }
 
+// A finger of the touch screen, by the number the device gave it.
+Action touch_command(Args& a) {
+    const Word& finger_word = a.word("the finger's number");
+    static const std::regex number(R"(-?[0-9]{1,19})");
+    std::int64_t finger = 0;
+    const char* first = finger_word.text.data();
+    const char* last = first + finger_word.text.size();
+    if (finger_word.quoted || !std::regex_match(finger_word.text, number) ||
+        std::from_chars(first, last, finger).ec != std::errc())
+        throw ScriptError("expected a whole number for the finger, found \"" + finger_word.text + "\"");
+    const std::string what = a.choice("the finger's action", {"down", "move", "up"});
+    if (what == "up") {
+        a.end();
+        return [finger](Runner& r) { r.world().input().release_touch(finger); };
+    }
+    const glm::vec2 at{static_cast<float>(a.number("X")), static_cast<float>(a.number("Y"))};
+    a.end();
+    if (what == "down") return [finger, at](Runner& r) { r.world().input().press_touch(finger, at); };
+    return [finger, at](Runner& r) { r.world().input().move_touch(finger, at); };
+}
+
+// The size of the window the pointer and the fingers are on, which decides what they touch.
+Action screen_command(Args& a) {
+    const long width = a.whole("the width in pixels", 1);
+    const long height = a.whole("the height in pixels", 1);
+    a.end();
+    return [width, height](Runner& r) {
+        r.session().ui_input().set_screen({static_cast<int>(width), static_cast<int>(height)});
+    };
+}
+
 Action focus_command(Args& a) {
     const bool focused = a.choice("lost or gained", {"lost", "gained"}) == "gained";
     a.end();
@@ -213,8 +246,9 @@ Action expect_count(Args& a) {
 }  // namespace
 
 CommandTable driving_commands() {
-    return {{"drive", drive_command},     {"key", key_command},   {"hold", hold_command},
-            {"release", release_command}, {"tilt", tilt_command}, {"focus", focus_command}};
+    return {{"drive", drive_command},     {"key", key_command},    {"hold", hold_command},
+            {"release", release_command}, {"tilt", tilt_command},  {"touch", touch_command},
+            {"screen", screen_command},   {"focus", focus_command}};
 }
 
 CommandTable driving_expectations() {

@@ -225,6 +225,7 @@ void Player::run() {
         const bool ran = world.run_frame(app::frame_seconds(microseconds));
         if (recorder_) {
             if (const auto ending = overlay_.take_ending()) recorder_->advert_ended(*ending);
+            recorder_->screen(window_width, window_height);
             recorder_->frame(world.input(), microseconds, ran ? app::FrameRan::Yes : app::FrameRan::HeldBack);
         }
         sound_.update(world);

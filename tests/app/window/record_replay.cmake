@@ -26,6 +26,8 @@ endforeach()
 # Replayed twice, with what it ends on printed: the same, line for line.
 string(REGEX REPLACE "# The game ended here.*$" "show\ndump prefs\n" tail_less "${text}")
 string(REGEX REPLACE "^[^\n]*\n" "" plain "${tail_less}")
+# Where the player let go of the throttle, the car had passed the first check-point.
+string(REPLACE "key up up\n" "expect value randomMission.chkPointNo 1\nkey up up\n" plain "${plain}")
 file(WRITE ${WORK}/printed.scn "${plain}")
 foreach(round 1 2)
   execute_process(COMMAND ${BOULEVARD} run --quiet ${recording} ${WORK}/printed.scn
