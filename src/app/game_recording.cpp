@@ -24,7 +24,7 @@ void GameRecording::begin(Session& session) {
 }
 
 bool GameRecording::finish(Session& session, std::ostream& err) {
-    recorder_.end(session.world(), session.ads());
+    recorder_.end(session.world(), session.ads(), session.prefs());
     file_.finish();
     if (const auto problem = file_.problem()) {
         err << "boulevard play: the recording " << file_.path().string() << " is incomplete: " << *problem << '\n';

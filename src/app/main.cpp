@@ -8,8 +8,8 @@
 #include "app/scenario/runner.h"
 #include "app/session.h"
 #include "app/window/controls.h"
-#include "app/window/gl_flavour.h"
 #include "app/version.h"
+#include "app/window/gl_flavour.h"
 
 namespace {
 

@@ -31,7 +31,7 @@ int guided_tour(const PlayOptions& options, std::ostream& out, std::ostream& err
 int replay(const PlayOptions& options, const std::filesystem::path& script, std::ostream& out, std::ostream& err) {
     if (display_available()) {
         try {
-            return window::replay_in_window({options.assets, script, options.autoplay}, out, err);
+            return window::replay_in_window({options.assets, script, options.autoplay, options.gl}, out, err);
         } catch (const window::GlError& e) {
             out << "boulevard play: cannot open a window (" << e.what() << "); replaying headless\n";
         } catch (const window::AutoplayError& e) {
@@ -47,6 +47,7 @@ int replay(const PlayOptions& options, const std::filesystem::path& script, std:
     scenario::RunOptions run;
     run.assets = options.assets;
     run.quiet = true;
+    run.gl = options.gl;
     return scenario::run_scripts(run, {script.string()}, out, err);
 }
 

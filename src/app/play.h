@@ -13,8 +13,8 @@ struct PlayOptions {
     std::optional<std::filesystem::path> autoplay;       // scripted window input, for tests
     std::optional<std::filesystem::path> controls_file;  // none: the default controls, not kept
     window::GlChoice gl = window::GlChoice::CoreThenEs;
-    std::optional<std::filesystem::path> record;      // none: into the last game kept
-    std::optional<std::filesystem::path> replay;      // a recorded game to show instead of playing
+    std::optional<std::filesystem::path> record;  // none: into the last game kept
+    std::optional<std::filesystem::path> replay;  // a recorded game to show instead of playing
 };
 
 // Plays the game in a window. Without one to open, it says so in one line and plays the

@@ -206,11 +206,11 @@ void Recorder::frame(const engine::Input& input, std::int64_t microseconds, Fram
     text_.clear();
 }
 
-void Recorder::end(engine::World& world, const admediation::Simulation& ads) {
+void Recorder::end(engine::World& world, const admediation::Simulation& ads, const prefs::PrefStore& progress) {
     add_line("# The game ended here: a replay must end the same.");
     add_line("expect scene " + scenario::quote(world.active_scene().name()));
     add_line(std::string("expect covered ") + (ads.covered() ? "true" : "false"));
-    for (const auto& entry : world.prefs().entries()) add_line("expect pref " + scenario::pref_words(entry));
+    for (const auto& entry : progress.entries()) add_line("expect pref " + scenario::pref_words(entry));
     if (vehiclekit::VehicleController* vehicle = vehiclekit::VehicleKit::of(world).player_vehicle().get()) {
         const glm::vec3 at = vehicle->game_object().world_position();
         add("expect near VehicleKit.player_vehicle ");

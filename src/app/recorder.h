@@ -45,7 +45,7 @@ public:
     // and its length. No allocation in steady play.
     void frame(const engine::Input& input, std::int64_t microseconds, FrameRan ran);
     // The final expectations and the end line; the recording is then whole.
-    void end(engine::World& world, const admediation::Simulation& ads);
+    void end(engine::World& world, const admediation::Simulation& ads, const prefs::PrefStore& progress);
 
 private:
     // Fingers followed from frame to frame; one beyond them is written without knowing

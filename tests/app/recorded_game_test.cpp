@@ -10,6 +10,7 @@
 #include "app/recorder.h"
 #include "app/recording_format.h"
 #include "app/scenario/advert_words.h"
+#include "app/scenario/format.h"
 #include "app/scenario/runner.h"
 #include "app/scenario/script.h"
 #include "app/session.h"
@@ -47,7 +48,7 @@ Ending ending_of(app::Session& session) {
         e.vehicle_rotation = car->game_object().world_rotation();
         e.vehicle_velocity = car->game_object().get_component<engine::Rigidbody>()->velocity;
     }
-    for (const auto& entry : world.prefs().entries()) e.prefs += entry.key + "\n";
+    for (const auto& entry : session.prefs().entries()) e.prefs += scenario::pref_words(entry) + "\n";
     return e;
 }
 
@@ -116,7 +117,7 @@ TEST(RecordedGame, ReplaysToTheSameEndTwiceAtAnUnevenFrameRate) {
         app::Session session(quiet_session());
         for (const auto& [word, channel] : scenario::kChannelWords)
             session.ads().set_fill(channel, admediation::Fill::On);
-        session.world().prefs().set_int("scoretext", 3000);
+        session.prefs().set_int("scoretext", 3000);
         app::RecordingFile recording(file);
         app::Recorder recorder(recording);
         recorder.begin(app::origin_here(app::default_assets()), session.ads(), session.prefs());
@@ -145,7 +146,7 @@ TEST(RecordedGame, ReplaysToTheSameEndTwiceAtAnUnevenFrameRate) {
         player.play(2.5);
         player.key(engine::Key::Up, false);
         player.play(1.0);
-        recorder.end(session.world(), session.ads());
+        recorder.end(session.world(), session.ads(), session.prefs());
         played = ending_of(session);
     }
     ASSERT_GT(glm::length(played.vehicle_position), 1.0f) << "the car should have been driven";

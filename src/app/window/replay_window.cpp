@@ -97,12 +97,12 @@ int replay_in_window(const ReplayOptions& options, std::ostream& out, std::ostre
 
     std::optional<Autoplay> autoplay;
     if (options.autoplay) autoplay = Autoplay::load(*options.autoplay);
-    GlWindow window("Boulevard (replay)", kWidth, kHeight, Visibility::Shown, VideoDriver::Default);
+    GlWindow window("Boulevard (replay)", kWidth, kHeight, Visibility::Shown, VideoDriver::Default, options.gl);
     app::SessionOptions session_options;
     session_options.assets = options.assets;
     app::Session session(session_options);
     ReplayScreen screen(session, window, std::move(autoplay));
-    scenario::Runner runner(session, out);
+    scenario::Runner runner(session, out, options.gl);
     runner.set_frame_observer([&](double seconds) { screen.show_frame(seconds); });
     try {
         const int status = scenario::play_script(script, runner, err);

@@ -7,12 +7,15 @@
 #include <iosfwd>
 #include <optional>
 
+#include "app/window/gl_flavour.h"
+
 namespace window {
 
 struct ReplayOptions {
     std::filesystem::path assets;
     std::filesystem::path script;
     std::optional<std::filesystem::path> autoplay;  // scripted input and pictures, for tests
+    GlChoice gl = GlChoice::CoreThenEs;
 };
 
 // The exit status of `boulevard run` for the script: 0 when it played to its end (or was
