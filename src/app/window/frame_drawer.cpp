@@ -19,7 +19,7 @@ void FrameDrawer::draw(engine::World& world, const admediation::Simulation& ads,
     collect_advert_views(ads, ui_list_);
     overlay.collect(ui_list_);
     if (!badge_.empty()) {
-        const CanvasRect badge{16.0f, 12.0f, 150.0f, 44.0f};
+        const CanvasRect badge{250.0f, 8.0f, 140.0f, 44.0f};
         ui_list_.panel(badge, {0.78f, 0.1f, 0.12f, 0.9f}, 12.0f);
         ui_list_.text(badge, badge_, 26.0f, {1.0f, 1.0f, 1.0f, 1.0f});
     }

@@ -23,7 +23,7 @@ public:
 
     void draw(engine::World& world, const admediation::Simulation& ads, const AdvertOverlay& overlay,
               const PointerLook& pointer, int width, int height);
-    // A word over everything in the top corner ("REPLAY"); none when empty.
+    // A word over everything at the top, left of the banner ("REPLAY"); none when empty.
     void set_badge(std::string badge) { badge_ = std::move(badge); }
 
 private:
