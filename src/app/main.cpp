@@ -7,8 +7,8 @@
 #include "app/play.h"
 #include "app/scenario/runner.h"
 #include "app/session.h"
-#include "app/window/controls.h"
 #include "app/version.h"
+#include "app/window/controls.h"
 #include "app/window/gl_flavour.h"
 
 namespace {

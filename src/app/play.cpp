@@ -8,8 +8,8 @@
 #include "app/window/autoplay.h"
 #include "app/window/game_window.h"
 #include "app/window/gl_window.h"
-#include "app/window/window_place.h"
 #include "app/window/replay_window.h"
+#include "app/window/window_place.h"
 
 namespace app {
 

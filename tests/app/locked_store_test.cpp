@@ -55,8 +55,9 @@ TEST(LockedStore, PlayNamesTheUnsavedKeysAndEndsWithStatusOne) {
     std::string command =
         "exec xvfb-run -a -s '-screen 0 1280x720x24' env SDL_AUDIODRIVER=dummy "
         "ASAN_OPTIONS=detect_leaks=0 XDG_STATE_HOME='" +
-        (folder.path() / "state").string() + "' '" + std::string(BOULEVARD_EXECUTABLE) + "' play --prefs '" +
-        store.string() + "' --autoplay '" + input.string() + "' > '" + out.string() + "' 2> '" + err.string() + "'";
+        (folder.path() / "state").string() + "' XDG_CONFIG_HOME='" + (folder.path() / "config").string() + "' '" +
+        std::string(BOULEVARD_EXECUTABLE) + "' play --prefs '" + store.string() + "' --autoplay '" + input.string() +
+        "' > '" + out.string() + "' 2> '" + err.string() + "'";
     char* argv[] = {shell.data(), dash_c.data(), command.data(), nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, shell.c_str(), nullptr, nullptr, argv, environ), 0);

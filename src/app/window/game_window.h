@@ -17,7 +17,7 @@ struct WindowOptions {
     std::optional<std::filesystem::path> controls_file;  // none: the default controls, not kept
     GlChoice gl = GlChoice::CoreThenEs;
     std::optional<std::filesystem::path> place_file;  // none: the window opens at its first size each time
-    std::optional<std::filesystem::path> record;  // none: the last game kept for bug reports
+    std::optional<std::filesystem::path> record;      // none: the last game kept for bug reports
 };
 
 // Plays until the window is closed or the game quits; 0 then, or 1 (after naming the keys

@@ -97,7 +97,8 @@ int replay_in_window(const ReplayOptions& options, std::ostream& out, std::ostre
 
     std::optional<Autoplay> autoplay;
     if (options.autoplay) autoplay = Autoplay::load(*options.autoplay);
-    GlWindow window("Boulevard (replay)", kWidth, kHeight, Visibility::Shown, VideoDriver::Default, options.gl);
+    GlWindow window("Boulevard (replay)", std::nullopt, kWidth, kHeight, Visibility::Shown, VideoDriver::Default,
+                    options.gl);
     app::SessionOptions session_options;
     session_options.assets = options.assets;
     app::Session session(session_options);

@@ -7,7 +7,7 @@ set -u
 boulevard=$1 input=$2 rounds=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 XDG_STATE_HOME=$work/state
+export SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
 RANDOM=21
 for round in $(seq "$rounds"); do
     recording=$work/game-$round.scn

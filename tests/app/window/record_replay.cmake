@@ -8,6 +8,7 @@ set(recording ${WORK}/game.scn)
 execute_process(
   COMMAND xvfb-run -a -s "-screen 0 1280x720x24"
           ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 XDG_STATE_HOME=${WORK}/state
+          XDG_CONFIG_HOME=${WORK}/config
           ${BOULEVARD} play --prefs ${WORK}/prefs.sqlite3 --record ${recording} --autoplay ${INPUT}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 180)
 if(NOT status EQUAL 0)
