@@ -133,7 +133,7 @@ std::unique_ptr<PhysicsBody> build_body(GameObject& o, BoxCollider& c, Rigidbody
     b->scale = o.world_scale();
     b->center = c.center;
     b->size = c.size;
-    b->pose = box_pose(o, c);
+    b->pose = b->sound_pose = box_pose(o, c);
     b->reach = b->shape.getHalfExtentsWithMargin().length();
     switch (kind) {
         case BodyKind::Static: {
@@ -208,6 +208,29 @@ bool enters_box(const btVector3& from, const btVector3& to, const btTransform& p
     local_normal[face] = travel[face] > 0.0f ? -1.0f : 1.0f;
     normal = pose.getBasis() * local_normal;
     return true;
+}
+
+// Past these a body is as good as not a number: a float there is too coarse to move it, and
+// the next step overflows. Nothing in a game comes near them.
+constexpr float kFarthest = 1.0e7f;  // metres from the origin
+constexpr float kFastest = 1.0e5f;   // metres, or radians, per second
+
+bool within(const btVector3& v, float most) {
+    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()) && std::abs(v.x()) <= most &&
+           std::abs(v.y()) <= most && std::abs(v.z()) <= most;
+}
+bool within(const glm::vec3& v, float most) { return within(to_bt(v), most); }
+bool sound(const btTransform& pose) {
+    const btMatrix3x3& basis = pose.getBasis();
+    return within(pose.getOrigin(), kFarthest) && within(basis[0], 1.5f) && within(basis[1], 1.5f) &&
+           within(basis[2], 1.5f);
+}
+
+// Whether a body's pose and speeds are numbers it can go on from.
+bool sound(const btRigidBody& body) {
+    return sound(body.getWorldTransform()) && within(body.getLinearVelocity(), kFastest) &&
+           within(body.getAngularVelocity(), kFastest) && within(body.getInterpolationLinearVelocity(), kFastest) &&
+           within(body.getInterpolationAngularVelocity(), kFastest);
 }
 
 }  // namespace
@@ -485,6 +508,10 @@ void Physics::hand_over_moving() {
             continue;
         }
         btRigidBody& body = *b->rigid();
+        if (!within(rb->velocity, kFastest) || !within(rb->angularVelocity, kFastest) || (moved && !sound(b->pose))) {
+            put_back(*b);  // before Bullet meets it with the others
+            continue;
+        }
         bool woken = false;
         if (moved) {
             body.setWorldTransform(b->pose);
@@ -534,6 +561,28 @@ void Physics::hand_over_placed() {
         }
 }
 
+void Physics::put_back(PhysicsBody& b) {
+    // Not a number, or as good as none, it would spread to all it touches.
+    b.object_now->world().log().error("physics: \"" + b.object_now->path() +
+                                      "\" has a place or speed no body can have (not a finite number, or past "
+                                      "any); put back where it last stood, at rest");
+    btRigidBody& body = *b.rigid();
+    body.setWorldTransform(b.sound_pose);
+    body.setInterpolationWorldTransform(b.sound_pose);
+    const btVector3 still(0.0f, 0.0f, 0.0f);
+    body.setLinearVelocity(still);
+    body.setAngularVelocity(still);
+    body.setInterpolationLinearVelocity(still);
+    body.setInterpolationAngularVelocity(still);
+    body.clearForces();
+    // Its contacts hold the same numbers, and would hand them back at the next step.
+    impl_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(), &impl_->dispatcher);
+    impl_->world.updateSingleAabb(&body);
+    b.pose = b.sound_pose;
+    b.velocity = b.angular = glm::vec3(0.0f);
+    b.rigidbody_now->velocity = b.rigidbody_now->angularVelocity = glm::vec3(0.0f);
+}
+
 // The dynamic bodies' new poses and velocities, back to the game.
 void Physics::write_back() {
     for (const auto& b : impl_->moving) {
@@ -541,7 +590,11 @@ void Physics::write_back() {
         GameObject* o = b->object_now;
         const BoxCollider* c = b->collider_now;
         Rigidbody* rb = b->rigidbody_now;
-        const btRigidBody& body = *b->rigid();
+        btRigidBody& body = *b->rigid();
+        if (sound(body))
+            b->sound_pose = body.getWorldTransform();
+        else
+            put_back(*b);
         b->pose = body.getWorldTransform();
         glm::quat rotation = to_glm(b->pose.getRotation());
         glm::vec3 position = to_glm(b->pose.getOrigin()) - rotation * c->center;

@@ -148,6 +148,8 @@ private:
     void hand_over_moving();
     void hand_over_placed();
     void write_back();
+    // Puts a dynamic body whose state is no longer a number back at its last sound pose, at rest.
+    void put_back(PhysicsBody& body);
     void find_trigger_overlaps();
     void collect_contacts_and_enters();
     template <class F>

@@ -48,11 +48,12 @@ struct PhysicsBody : Object {
     btBoxShape shape;
     float reach = 0.0f;  // from its centre to a corner
     KinematicPose kinematic;
-    std::unique_ptr<btCollisionObject> bullet;      // a btRigidBody; none for a trigger
-    btTransform pose = btTransform::getIdentity();  // the box in the world, as last handed over
-    std::size_t slot = 0;                           // its place in its list of the world
-    bool colliding = true;                          // Collision::On; kinematic bodies only may be off
-    int filter_group = 0, filter_mask = 0;          // its broadphase filters, while they are off
+    std::unique_ptr<btCollisionObject> bullet;            // a btRigidBody; none for a trigger
+    btTransform pose = btTransform::getIdentity();        // the box in the world, as last handed over
+    btTransform sound_pose = btTransform::getIdentity();  // where a dynamic body last was, in finite numbers
+    std::size_t slot = 0;                                 // its place in its list of the world
+    bool colliding = true;                                // Collision::On; kinematic bodies only may be off
+    int filter_group = 0, filter_mask = 0;                // its broadphase filters, while they are off
     // Where its object stood when last handed over in either direction: its own transform,
     // its parent (compared, never followed) and the parent's placement. Cheaper to compare
     // than the world pose, and as exact.

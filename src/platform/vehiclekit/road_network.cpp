@@ -66,6 +66,17 @@ bool RoadNetwork::linked(std::size_t a, std::size_t b) const {
 std::vector<std::size_t> RoadNetwork::shortest_path(std::size_t from, std::size_t to) const {
     const std::size_t n = waypoints.size();
     if (from >= n || to >= n) return {};
+    // Each waypoint's roads and place, found once: the search then costs the links it follows,
+    // not every link for every waypoint it reaches.
+    std::vector<std::vector<std::size_t>> roads(n);
+    for (const auto& link : links) {
+        if (!valid_link(link, n)) continue;
+        const auto a = static_cast<std::size_t>(link[0]), b = static_cast<std::size_t>(link[1]);
+        roads[a].push_back(b);
+        roads[b].push_back(a);
+    }
+    std::vector<glm::vec3> place(n);
+    for (std::size_t i = 0; i < n; ++i) place[i] = waypoint(i);
     // Dijkstra over the links; ties go to the lower waypoint, so a plan is the same on every run.
     std::vector<float> distance(n, std::numeric_limits<float>::infinity());
     std::vector<std::size_t> previous(n, n);
@@ -78,12 +89,8 @@ std::vector<std::size_t> RoadNetwork::shortest_path(std::size_t from, std::size_
         open.pop();
         if (d > distance[at]) continue;
         if (at == to) break;
-        for (const auto& link : links) {
-            if (!valid_link(link, n)) continue;
-            const auto a = static_cast<std::size_t>(link[0]), b = static_cast<std::size_t>(link[1]);
-            if (a != at && b != at) continue;
-            const std::size_t next = a == at ? b : a;
-            const float via = d + glm::distance(waypoint(at), waypoint(next));
+        for (const std::size_t next : roads[at]) {
+            const float via = d + glm::distance(place[at], place[next]);
             if (via < distance[next]) {
                 distance[next] = via;
                 previous[next] = at;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/errors.h"
 #include "platform/engine/world.h"
@@ -33,6 +34,9 @@ constexpr float kDragShare = 0.35f;      // of the power that air drag takes at 
 constexpr float kTopSpeedTaper = 0.12f;  // the engine fades over this last share of the top speed
 constexpr float kFallDepth = -25.0f;     // metres below which a car has left the world
 constexpr float kSafeStandDot = 0.7f;    // upright enough to count as standing on its wheels
+constexpr float kTippedDot = 0.3f;       // leaning further than this, it lies on its side or roof
+constexpr float kTippedSeconds = 3.0f;   // lying so this long, it is set back on its wheels
+constexpr float kRightingLift = 1.0f;    // metres above where it lay, to drop onto its wheels
 
 glm::vec3 forward_of(const engine::GameObject& o) { return o.world_rotation() * glm::vec3(0.0f, 0.0f, -1.0f); }
 
@@ -232,6 +236,7 @@ void VehicleController::after_physics_step(float step) {
         has_safe_pose_ = true;
     }
     guard_against_falling();
+    right_if_tipped(step);
 }
 
 void VehicleController::place_wheels() {
@@ -263,8 +268,30 @@ void VehicleController::guard_against_falling() {
     } else if (!has_safe_pose_) {
         return;
     }
-    car.transform().position = position + glm::vec3(0.0f, 0.5f, 0.0f);
-    car.transform().rotation = rotation;
+    put_back(position + glm::vec3(0.0f, 0.5f, 0.0f), rotation);
+}
+
+void VehicleController::right_if_tipped(float step) {
+    const engine::GameObject& car = game_object();
+    const glm::vec3 up = car.world_rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+    if (glm::dot(up, glm::vec3(0.0f, 1.0f, 0.0f)) > kTippedDot) {
+        tipped_seconds_ = 0.0f;
+        return;
+    }
+    tipped_seconds_ += step;
+    if (tipped_seconds_ < kTippedSeconds) return;
+    tipped_seconds_ = 0.0f;
+    // Where it lies, facing the way it faced; a car on its nose faces the way its roof did.
+    glm::vec3 heading = forward_of(car);
+    if (glm::length(glm::vec2(heading.x, heading.z)) < 0.1f) heading = up;
+    heading.y = 0.0f;
+    put_back(car.world_position() + glm::vec3(0.0f, kRightingLift, 0.0f),
+             glm::quatLookAt(glm::normalize(heading), glm::vec3(0.0f, 1.0f, 0.0f)));
+}
+
+void VehicleController::put_back(glm::vec3 position, glm::quat rotation) {
+    game_object().transform().position = position;
+    game_object().transform().rotation = rotation;
     engine::Rigidbody& body = rigidbody();
     body.velocity = glm::vec3(0.0f);
     body.angularVelocity = glm::vec3(0.0f);

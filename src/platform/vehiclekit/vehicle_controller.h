@@ -73,6 +73,9 @@ private:
     void apply(const DriveInputs& inputs, float step);
     void place_wheels();
     void guard_against_falling();
+    void right_if_tipped(float step);
+    // Sets the car down at POSITION facing ROTATION, at rest.
+    void put_back(glm::vec3 position, glm::quat rotation);
 
     VehicleKit* kit_ = nullptr;  // the world's, which outlives its components; looked up once
     std::vector<VehicleWheel*> wheels_;
@@ -85,6 +88,7 @@ private:
     glm::vec3 safe_position_{0.0f};  // where it last stood on its wheels
     glm::quat safe_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     bool has_safe_pose_ = false;
+    float tipped_seconds_ = 0.0f;  // how long it has lain on its roof or side
 };
 
 }  // namespace vehiclekit

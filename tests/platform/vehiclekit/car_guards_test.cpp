@@ -37,11 +37,12 @@ engine_test::Files flat(const std::string& extra = "") {
 }
 
 struct Parked {
-    explicit Parked(const std::string& extra = "", glm::quat facing = glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
+    explicit Parked(const std::string& extra = "", glm::quat facing = glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                    float height = 0.1f)
         : w(flat(extra)) {
         app::register_game_types();
         w.world().load_scene("flat");
-        car = &VehicleKit::of(w.world()).spawn(w.world(), 1, {5.0f, 0.1f, 0.0f}, facing, Registration::PlayerVehicle,
+        car = &VehicleKit::of(w.world()).spawn(w.world(), 1, {5.0f, height, 0.0f}, facing, Registration::PlayerVehicle,
                                                Control::Locked, EngineState::Off);
         w.run_frames(kFps);  // settles on its springs
     }
@@ -90,6 +91,26 @@ TEST(FallGuard, WithRoadsPutsItOnTheNearestLinkFacingAlongIt) {
     EXPECT_NEAR(p.at().z, -10.0f, 0.05f);
     EXPECT_NEAR(p.at().x, 5.0f, 1.0f);
     EXPECT_GT(glm::dot(p.forward(), glm::vec3(1.0f, 0.0f, 0.0f)), 0.999f);
+}
+
+TEST(Righting, ACarOnItsRoofOrSideForThreeSecondsIsPutBackOnItsWheelsWhereItLies) {
+    const glm::vec3 ahead{0.0f, 0.0f, -1.0f};
+    for (const float roll : {180.0f, 90.0f, -90.0f}) {
+        SCOPED_TRACE(roll);
+        // Facing +x (behind is -x), then rolled over onto its roof or a side.
+        Parked p("", glm::angleAxis(glm::radians(-90.0f), kUp) * glm::angleAxis(glm::radians(roll), ahead), 1.5f);
+        const glm::vec3 lay = p.at();
+        const auto upright = [&] { return glm::dot(p.car->game_object().world_rotation() * kUp, kUp); };
+        ASSERT_LT(upright(), 0.3f) << "it lies tipped over";
+        p.w.run_frames(kFps * 3 / 2);  // 2.5 s tipped, the settling second included
+        EXPECT_LT(upright(), 0.3f) << "not before 3 s";
+        p.w.run_frames(kFps * 3);
+        EXPECT_GT(upright(), 0.99f);
+        EXPECT_NEAR(p.at().x, lay.x, 0.5f);
+        EXPECT_NEAR(p.at().z, lay.z, 0.5f);
+        EXPECT_GT(glm::dot(p.forward(), glm::vec3(1.0f, 0.0f, 0.0f)), 0.99f) << "facing the way it faced";
+        EXPECT_LT(p.car->speed_kmh(), 2.0f) << "standing on its wheels";
+    }
 }
 
 TEST(ChaseCamera, SitsItsDistanceBehindAndItsHeightAboveTheCar) {
