@@ -57,11 +57,12 @@ private:
     vehiclekit::VehicleController* player_ = nullptr;
 };
 
-// N traffic cars on one block's loop round the player, all starting at its first corner.
+// N traffic cars on one small loop round the player, all starting at its first corner: near
+// enough to the player's car that every one of them collides, all in the same place.
 void BM_TrafficSharingOneRoute(benchmark::State& state) {
     Town town;
     vehiclekit::RoadNetwork& loop = town.roads("Loop");
-    const float h = kBlock * 0.5f;
+    const float h = 10.0f;
     loop.waypoints = {{-h, 0.0f, -h}, {h, 0.0f, -h}, {h, 0.0f, h}, {-h, 0.0f, h}};
     loop.links = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
     const auto cars = static_cast<int>(state.range(0));
