@@ -119,7 +119,7 @@ void VehicleController::build_vehicle(btRigidBody& chassis) {
     const glm::vec3 centre = collider ? collider->center : glm::vec3(0.0f);
     std::vector<WheelMount> mounts;
     mounts.reserve(wheels_.size());
-    for (const VehicleWheel* w : wheels_) {
+    for (const engine::Ref<VehicleWheel>& w : wheels_) {
         const glm::vec3 rest = w->game_object().transform().position - centre;
         mounts.push_back(
             {engine::to_bt(rest + glm::vec3(0.0f, w->suspension_length, 0.0f)), w->radius, w->suspension_length});
@@ -131,6 +131,10 @@ void VehicleController::build_vehicle(btRigidBody& chassis) {
 void VehicleController::before_physics_step(float step) {
     engine::Rigidbody& body = rigidbody();
     btRigidBody* chassis = engine::Physics::bullet_body(body);
+    if (std::any_of(wheels_.begin(), wheels_.end(), [](const engine::Ref<VehicleWheel>& w) { return !w; })) {
+        gather_wheels();
+        vehicle_.reset();
+    }
     if (!chassis || wheels_.empty()) {
         vehicle_.reset();
         return;
@@ -163,7 +167,7 @@ void VehicleController::apply(const DriveInputs& asked, float step) {
     const float angle = -steer_ * glm::radians(max_steer_degrees) * lock;  // a positive angle turns left
 
     int driven = 0;
-    for (const VehicleWheel* w : wheels_) driven += w->driven;
+    for (const engine::Ref<VehicleWheel>& w : wheels_) driven += w->driven;
     float drive = 0.0f;  // newtons, over all driven wheels
     float brake = 0.0f;  // newtons, over all wheels
     if (!driving) {

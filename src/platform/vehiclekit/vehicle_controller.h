@@ -56,8 +56,9 @@ public:
     float forward_speed_kmh() const;
     // The chassis body; throws MissingReference when the vehicle has none.
     engine::Rigidbody& rigidbody() const;
-    // The wheels on the vehicle's children, in scene order.
-    const std::vector<VehicleWheel*>& wheels() const { return wheels_; }
+    // The wheels on the vehicle's children, in scene order. A wheel destroyed while the car is
+    // enabled is let go at the next step, and the car goes on with the others.
+    const std::vector<engine::Ref<VehicleWheel>>& wheels() const { return wheels_; }
     // The inputs used in the last step, after the flags had their say.
     const DriveInputs& applied_inputs() const { return applied_; }
     // The engine note's pitch: 1 at idle, rising with speed.
@@ -78,7 +79,7 @@ private:
     void put_back(glm::vec3 position, glm::quat rotation);
 
     VehicleKit* kit_ = nullptr;  // the world's, which outlives its components; looked up once
-    std::vector<VehicleWheel*> wheels_;
+    std::vector<engine::Ref<VehicleWheel>> wheels_;
     SkidTrail trail_;
     std::unique_ptr<RaycastVehicle> vehicle_;
     engine::Handle vehicle_body_;  // the chassis body the raycast vehicle was built on

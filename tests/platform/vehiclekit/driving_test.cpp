@@ -291,4 +291,18 @@ TEST_F(Driving, SwitchingOffATriggerElsewhereLeavesTheCarDrivingAsItWas) {
     EXPECT_EQ(drive(false), drive(true)) << "the wheels keep their spin and springs";
 }
 
+TEST_F(Driving, AWheelDestroyedWhileTheCarDrivesIsLetGoAndTheCarGoesOn) {
+    Road road;
+    VehicleController& v = road.car(1);
+    v.drive_by({1.0f, 0.0f, 0.0f, false});
+    road.w.run_frames(kFps / 2);
+    ASSERT_EQ(v.wheels().size(), 4u);
+    engine::GameObject& lost = v.wheels().back()->game_object();
+    road.w.world().destroy(lost);
+    road.w.run_frames(kFps);  // its memory went at the end of the first of these frames
+    EXPECT_EQ(v.wheels().size(), 3u);
+    for (const auto& wheel : v.wheels()) EXPECT_TRUE(wheel) << "only live wheels are kept";
+    EXPECT_TRUE(road.w.errors().empty()) << road.w.errors().front();
+}
+
 }  // namespace
