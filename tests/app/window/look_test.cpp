@@ -207,7 +207,7 @@ TEST_P(Garage, WheelsHaveLightRims) {
     const auto* car = vehiclekit::VehicleKit::of(world).active_player_vehicle.get();
     ASSERT_NE(car, nullptr);
     int seen = 0;
-    for (vehiclekit::VehicleWheel* wheel : car->wheels()) {
+    for (const engine::Ref<vehiclekit::VehicleWheel>& wheel : car->wheels()) {
         const engine::GameObject& o = wheel->game_object();
         // The wheel's outer face: its rim's middle, and the tyre's wall below it.
         const glm::vec3 axle = glm::normalize(glm::vec3(o.world_matrix() * glm::vec4(1, 0, 0, 0)));
