@@ -67,6 +67,7 @@ Component* GameObject::find_component(const std::optional<std::type_index>& kind
 }
 
 Component& GameObject::add_component(const TypeInfo& type) {
+    const HandleTable::Entered entered(world_->handles_);  // the component joins its object's world
     std::unique_ptr<Component> component = type.create();
     component->type_ = &type;
     Component& added = *component;

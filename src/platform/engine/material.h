@@ -10,7 +10,8 @@ namespace engine {
 // as long as the world that loaded them.
 class Material : public Object {
 public:
-    Material(std::string name, Color color) : name_(std::move(name)), color_(color) {}
+    // Assets belong to no world: a material is in the shared handle table.
+    Material(std::string name, Color color) : Object(HandleTable::shared()), name_(std::move(name)), color_(color) {}
 
     const std::string& name() const { return name_; }
     const Color& color() const { return color_; }

@@ -30,6 +30,7 @@ World::World(const WorldSetup& setup)
 }
 
 World::~World() {
+    const HandleTable::Entered entered(handles_);
     building_ = true;  // no new hooks while everything goes
     std::vector<GameObject*> roots;
     for (const auto& r : active_->roots_) roots.push_back(r.get());
@@ -43,6 +44,7 @@ World::~World() {
 bool World::frames_blocked() const { return app_.quit_requested() || (frame_gate_ && frame_gate_()); }
 
 bool World::run_frame(double real_dt) {
+    const HandleTable::Entered entered(handles_);
     if (frames_blocked()) return false;
     const int physics_steps = clock_.begin_frame(real_dt);
 
@@ -75,7 +77,7 @@ void World::step_timed_calls() {
     TimedCall due;
     while (timed_calls_.pop_due(time().game_time, due)) due_calls_.push_back(due);
     for (const TimedCall& timed : due_calls_) {
-        auto* c = static_cast<Component*>(HandleTable::global().find(timed.component));
+        auto* c = static_cast<Component*>(handles_.find(timed.component));
         if (c) call(*c, *timed.operation);
     }
     due_calls_.clear();
@@ -85,7 +87,7 @@ void World::step_routines() {
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (routines_[i].stopped || routines_[i].started_in == time().frame) continue;
-        auto* owner = static_cast<Component*>(HandleTable::global().find(routines_[i].owner));
+        auto* owner = static_cast<Component*>(handles_.find(routines_[i].owner));
         if (!owner || !owner->object_->active_in_hierarchy()) {
             routines_[i].stopped = true;
             continue;
@@ -97,7 +99,10 @@ void World::step_routines() {
     std::erase_if(routines_, [](const RoutineRun& run) { return run.stopped; });
 }
 
-void World::checkpoint() { end_frame(FrameEnd::Checkpoint); }
+void World::checkpoint() {
+    const HandleTable::Entered entered(handles_);
+    end_frame(FrameEnd::Checkpoint);
+}
 
 void World::end_frame(FrameEnd moment) {
     for (std::size_t i = 0; i < frame_end_listeners_.size(); ++i)
@@ -120,6 +125,7 @@ void World::report_fault(const Component* component, std::string_view operation,
 }
 
 void World::call(Component& component, const OperationInfo& operation, const Value& arg) {
+    const HandleTable::Entered entered(handles_);
     guarded(&component, operation.name, [&] { operation.call(component, arg); });
 }
 
@@ -132,6 +138,7 @@ void World::invoke(Component& component, std::string_view operation, float delay
 }
 
 void World::start_routine(Component& component, Routine routine) {
+    const HandleTable::Entered entered(handles_);
     if (!routine.valid()) throw Fault("no routine to start");
     if (!component.object_->active_in_hierarchy())
         throw Fault("a routine cannot start on the inactive object \"" + component.object_->path() + "\"");
@@ -160,6 +167,7 @@ void World::attach(Component& component, GameObject& object) {
 }
 
 void World::sync_component(Component& c) {
+    const HandleTable::Entered entered(handles_);
     if (c.destroyed_ || building_) return;
     if (!c.created_ && c.object_->active_in_hierarchy()) {
         c.created_ = true;
@@ -187,6 +195,7 @@ void World::sync_component(Component& c) {
 }
 
 void World::refresh(GameObject& object) {
+    const HandleTable::Entered entered(handles_);
     if (building_) return;
     // Counts are re-read each step: hooks may add components and children.
     for (std::size_t i = 0; i < object.components_.size(); ++i) sync_component(*object.components_[i]);
@@ -199,7 +208,7 @@ void World::start_pending() {
     // start in the next pass, and a scene loaded from on_start runs a pass of its own.
     const std::vector<Handle> batch = std::exchange(start_queue_, {});
     for (const Handle handle : batch) {
-        auto* c = static_cast<Component*>(HandleTable::global().find(handle));
+        auto* c = static_cast<Component*>(handles_.find(handle));
         if (!c) continue;
         c->queued_for_start_ = false;
         if (c->live_ && !c->started_) {
@@ -210,6 +219,7 @@ void World::start_pending() {
 }
 
 void World::destroy(GameObject& object) {
+    const HandleTable::Entered entered(handles_);
     if (object.destroyed_) return;
     destroy_tree(object);
 }
@@ -269,6 +279,7 @@ void World::compact_updatable() {
 // --- objects and scenes
 
 GameObject& World::create_object(std::string name, GameObject* parent) {
+    const HandleTable::Entered entered(handles_);
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& created = *object;
     if (parent) {
@@ -289,6 +300,7 @@ void World::keep_across_loads(GameObject& object) {
 }
 
 void World::set_parent(GameObject& object, GameObject* parent) {
+    const HandleTable::Entered entered(handles_);
     if (object.parent_ == parent) return;
     if (object.destroyed_ || (parent && parent->destroyed_))
         throw Fault("a destroyed object cannot change parent: \"" + (parent ? parent->path() : object.path()) + "\"");
@@ -373,6 +385,7 @@ void World::assign_fields(const std::vector<Assignment>& assignments, Scene& sce
 }
 
 GameObject& World::instantiate(const ObjectBlueprint& prefab, GameObject* parent) {
+    const HandleTable::Entered entered(handles_);
     std::vector<Assignment> assignments;
     Scene& scene = parent ? *parent->scene_ : *active_;
     std::unique_ptr<GameObject> object;
@@ -419,6 +432,7 @@ void World::activate_scene(const SceneBlueprint& blueprint) {
 }
 
 void World::load_scene(const std::string& name) {
+    const HandleTable::Entered entered(handles_);
     activate_scene(assets_.scene(name));
     if (callback_depth_ == 0) collect_garbage();
 }

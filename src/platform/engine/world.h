@@ -205,6 +205,8 @@ private:
     void collect_garbage();
     void compact_updatable();
 
+    // First, so it outlives every object of the world; made current as the world is made.
+    HandleTable handles_;
     AssetLibrary& assets_;
     SavedProgress& prefs_;
     Log& log_;

@@ -86,4 +86,31 @@ TEST(Refs, SceneReferenceToADestroyedComponentFaultsAtTheBoundary) {
     EXPECT_NE(errors[0].find("Probe.on_update on \"A\": destroyed Probe"), std::string::npos) << errors[0];
 }
 
+// Two games in one process: a handle of one world resolves only while that world's code runs.
+TEST(Refs, AHandleResolvesOnlyInItsOwnWorld) {
+    const Files scene = {{"scenes/one.json", R"({"scene": "one", "objects": [{"name": "Car", "components": [
+        {"type": "Probe"}]}]})"}};
+    TestWorld first(scene);
+    first.world().load_scene("one");
+    const engine::Ref<Probe> theirs(first.probe("Car"));
+    ASSERT_TRUE(theirs);
+    {
+        TestWorld second(scene);
+        second.world().load_scene("one");
+        const engine::Ref<Probe> ours(second.probe("Car"));
+        EXPECT_NE(theirs.handle(), ours.handle()) << "no two worlds give out the same handle";
+        EXPECT_TRUE(ours);
+        EXPECT_FALSE(theirs) << "the other game's car, seen from this one";
+        bool seen_in_its_frame = false;
+        actions()["Car.update"] = [&](Probe& p) {
+            if (&p == theirs.get()) seen_in_its_frame = true;
+        };
+        first.world().run_frame();
+        actions().erase("Car.update");
+        EXPECT_TRUE(seen_in_its_frame) << "in its own world's frame it resolves";
+        EXPECT_FALSE(theirs) << "and not again outside it";
+    }
+    EXPECT_TRUE(theirs) << "the other game went: this one is the game again";
+}
+
 }  // namespace
