@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstring>
 #include <glm/geometric.hpp>
+#include <new>
 #include <type_traits>
 
 #include "platform/engine/box_overlap.h"
+#include "platform/engine/bullet_memory.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/physics_bullet.h"
 #include "platform/engine/type_registry.h"
@@ -120,8 +122,8 @@ void add_to_world(btDiscreteDynamicsWorld& world, PhysicsBody& b) {
     if (b.kind == BodyKind::Dynamic) set_gravity(*body, b.gravity);  // adding sets the world's gravity
 }
 
-std::unique_ptr<PhysicsBody> build_body(GameObject& o, BoxCollider& c, Rigidbody* rb, BodyKind kind) {
-    auto b = std::make_unique<PhysicsBody>(to_bt(half_extents(o, c)));
+BodyPool::Owned build_body(BodyPool& pool, GameObject& o, BoxCollider& c, Rigidbody* rb, BodyKind kind) {
+    auto b = pool.make(to_bt(half_extents(o, c)));
     b->object = o.handle();
     b->collider = c.handle();
     b->object_now = &o;
@@ -235,11 +237,35 @@ bool sound(const btRigidBody& body) {
 
 }  // namespace
 
+void BodyPool::Recycle::operator()(PhysicsBody* body) const {
+    body->~PhysicsBody();
+    pool->free_.push_back(body);
+}
+
+BodyPool::~BodyPool() {
+    for (void* memory : free_) ::operator delete(memory, std::align_val_t(alignof(PhysicsBody)));
+}
+
+BodyPool::Owned BodyPool::make(const btVector3& half_extents) {
+    void* memory = nullptr;
+    if (free_.empty()) {
+        memory = ::operator new(sizeof(PhysicsBody), std::align_val_t(alignof(PhysicsBody)));
+    } else {
+        memory = free_.back();
+        free_.pop_back();
+    }
+    return Owned(new (memory) PhysicsBody(half_extents), Recycle{this});
+}
+
 Physics::Impl::Impl() {
     world.setGravity(btVector3(0.0f, -kGravity, 0.0f));
     // Static boxes move only when the game moves them; their bounds are refreshed then.
     world.setForceUpdateAllAabbs(false);
     broadphase.setVelocityPrediction(kVelocityPrediction);
+    // Each island goes to the solver as it is found, not gathered into batches first: the
+    // gathering arrays would grow (allocate) with the first crowd of contacts. The result is
+    // the same, as islands share no bodies.
+    world.getSolverInfo().m_minimumSolverBatchSize = 1;
 }
 
 Physics::Impl::~Impl() {
@@ -274,7 +300,8 @@ RayHit Physics::Impl::cast_solid_ray(const btVector3& from, const btVector3& to,
     return hit;
 }
 
-Physics::Physics() : impl_(std::make_unique<Impl>()) {
+// Bullet's memory is recycled before its first object is made.
+Physics::Physics() : impl_((recycle_bullet_memory(), std::make_unique<Impl>())) {
     impl_->statics.reserve(256);
     impl_->triggers.reserve(256);
     impl_->moving.reserve(64);
@@ -406,7 +433,7 @@ void Physics::build_bodies(GameObject& o) {
             kind = BodyKind::Trigger;
         else if (rb && !shaped)
             kind = rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic;
-        auto b = build_body(o, *c, rb, kind);
+        auto b = build_body(impl_->pool, o, *c, rb, kind);
         c->body_ = b->handle();
         if (b->moving()) {
             shaped = true;
@@ -471,9 +498,7 @@ void Physics::step(float step) {
     hand_over_moving();
     hand_over_placed();
     if (impl_->static_grid_stale) {
-        impl_->static_grid.clear();
-        btVector3 min, max;
-        for (const auto& b : impl_->statics) bounds_of(*b, min, max), impl_->static_grid.insert(b.get(), min, max);
+        impl_->static_grid.rebuild(impl_->statics, bounds_of);
         impl_->static_grid_stale = false;
     }
     // Bullet meets its pairs before it moves them; triggers are met on the same poses.
@@ -615,9 +640,7 @@ void Physics::find_trigger_overlaps() {
     overlaps_.clear();
     if (impl_->triggers.empty()) return;
     if (impl_->trigger_grid_stale) {
-        impl_->trigger_grid.clear();
-        btVector3 min, max;
-        for (const auto& t : impl_->triggers) bounds_of(*t, min, max), impl_->trigger_grid.insert(t.get(), min, max);
+        impl_->trigger_grid.rebuild(impl_->triggers, bounds_of);
         impl_->trigger_grid_stale = false;
     }
     for (const auto& b : impl_->moving) {

@@ -72,11 +72,53 @@ struct PhysicsBody : Object {
     bool moving() const { return kind == BodyKind::Dynamic || kind == BodyKind::Kinematic; }
 };
 
+// Memory for bodies: one switched off keeps its memory for the next one built (check-points
+// and pickups come and go), so a steady frame allocates nothing. Each body built has a new
+// handle all the same.
+class BodyPool {
+public:
+    struct Recycle {
+        BodyPool* pool;
+        void operator()(PhysicsBody* body) const;
+    };
+    using Owned = std::unique_ptr<PhysicsBody, Recycle>;
+
+    BodyPool() { free_.reserve(256); }
+    ~BodyPool();
+    BodyPool(const BodyPool&) = delete;
+    BodyPool& operator=(const BodyPool&) = delete;
+
+    Owned make(const btVector3& half_extents);
+
+private:
+    std::vector<void*> free_;
+};
+
 // The nearest solid box along a segment, for wheel rays.
 struct RayHit {
     float fraction = 1.0f;  // of the way from `from` to `to`
     btVector3 normal{0.0f, 1.0f, 0.0f};
     const btRigidBody* body = nullptr;
+};
+
+// The solver's working arrays sized up front for a few cars pressing on each other and on
+// the city, so that the first contacts of a jam allocate nothing.
+struct PresizedSolver : btSequentialImpulseConstraintSolver {
+    PresizedSolver() {
+        m_tmpSolverBodyPool.reserve(64);
+        m_tmpSolverContactConstraintPool.reserve(128);
+        m_tmpSolverContactFrictionConstraintPool.reserve(256);
+        m_orderTmpConstraintPool.reserve(128);
+        m_orderFrictionConstraintPool.reserve(256);
+        m_kinematicBodyUniqueIdToSolverBodyTable.reserve(1024);
+    }
+};
+
+// Room for the contacts of many pairs at once, so that a new crowd of them allocates nothing.
+struct PresizedDispatcher : btCollisionDispatcher {
+    explicit PresizedDispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
+        m_manifoldsPtr.reserve(256);
+    }
 };
 
 struct Physics::Impl {
@@ -88,13 +130,14 @@ struct Physics::Impl {
     RayHit cast_solid_ray(const btVector3& from, const btVector3& to, const btCollisionObject* self) const;
 
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    PresizedDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    PresizedSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
+    BodyPool pool;  // declared before the lists, which give their bodies back to it
     // Every body, by kind: the sync visits each list in its own way.
-    std::vector<std::unique_ptr<PhysicsBody>> statics, triggers, moving;
+    std::vector<BodyPool::Owned> statics, triggers, moving;
     BoxGrid<PhysicsBody> static_grid, trigger_grid;  // built again when one of theirs changes
     bool static_grid_stale = true, trigger_grid_stale = true;
     std::vector<Handle> pending;   // objects whose colliders or bodies were switched

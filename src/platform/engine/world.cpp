@@ -206,7 +206,9 @@ void World::start_pending() {
     if (start_queue_.empty()) return;
     // The batch leaves the queue before any hook runs: components queued meanwhile
     // start in the next pass, and a scene loaded from on_start runs a pass of its own.
-    const std::vector<Handle> batch = std::exchange(start_queue_, {});
+    // The two buffers take turns, so a steady frame allocates nothing (a nested pass takes a fresh one).
+    std::vector<Handle> batch = std::exchange(start_queue_, std::move(spare_start_queue_));
+    start_queue_.clear();
     for (const Handle handle : batch) {
         auto* c = static_cast<Component*>(handles_.find(handle));
         if (!c) continue;
@@ -216,6 +218,8 @@ void World::start_pending() {
             guarded(c, "on_start", [c] { c->on_start(); });
         }
     }
+    batch.clear();
+    spare_start_queue_ = std::move(batch);
 }
 
 void World::destroy(GameObject& object) {

@@ -226,7 +226,7 @@ private:
     // Creation order; a destroyed component leaves a null (found through its update_slot_),
     // and the gaps close at the end of the frame.
     std::vector<Component*> updatable_;
-    std::vector<Handle> start_queue_;
+    std::vector<Handle> start_queue_, spare_start_queue_;
     TimedCalls timed_calls_;
     std::vector<RoutineRun> routines_;
     std::vector<PendingLoad> loads_;

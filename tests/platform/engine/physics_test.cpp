@@ -70,6 +70,20 @@ TEST_F(Road, CarSwitchedOffInsideTheTriggerEntersAgainWhenSwitchedOn) {
     EXPECT_EQ(enters(), 2);
 }
 
+TEST_F(Road, ABodyBuiltAgainHasANewNameThoughItTakesTheOldOnesMemory) {
+    w.run_frames(1);
+    const engine::Handle first = engine::Physics::body_of(car());
+    w.object("Car").set_active(false);
+    w.run_frames(1);
+    w.object("Car").set_active(true);
+    w.run_frames(1);
+    const engine::Handle second = engine::Physics::body_of(car());
+    EXPECT_NE(second, first);
+    EXPECT_EQ(engine::HandleTable::global().find(first), nullptr) << "the old name follows nothing";
+    EXPECT_NE(engine::HandleTable::global().find(second), nullptr);
+    EXPECT_NE(engine::Physics::bullet_body(car()), nullptr);
+}
+
 TEST_F(Road, AMovingBodyIsDrawnBetweenItsLastTwoSteps) {
     engine::Physics& physics = w.world().physics();
     engine::GameObject& car_object = w.object("Car");
