@@ -17,13 +17,6 @@ constexpr float kPopupSeconds = 1.0f;
 constexpr float kShakeSeconds = 0.35f;
 constexpr float kShakeMetres = 0.25f;
 
-template <class C, class F>
-void each_with(const engine::GameObject& root, F&& visit) {
-    std::size_t i = 0;
-    for (const auto& child : root.children())
-        if (const C* c = child->get_component<C>()) visit(i++, *child, *c);
-}
-
 }  // namespace
 
 void HudFeedback::describe(engine::TypeBuilder<HudFeedback>& type) {
@@ -39,13 +32,11 @@ void HudFeedback::describe(engine::TypeBuilder<HudFeedback>& type) {
 
 void HudFeedback::on_start() {
     seen_checkpoints_ = randomMission::chkPointNo;
-    each_with<healthIncrease>(*pickups, [&](std::size_t, const engine::GameObject& o, const healthIncrease&) {
-        pickup_shown_.push_back(o.active_self());
-    });
-    each_with<vehiclekit::TrafficCar>(*traffic,
-                                      [&](std::size_t, const engine::GameObject&, const vehiclekit::TrafficCar& car) {
-                                          car_stopped_.push_back(car.stopped());
-                                      });
+    // Found once: looking each one up again every frame cost more than the rest of the HUD.
+    for (const auto& child : pickups->children())
+        if (child->get_component<healthIncrease>()) pickups_seen_.push_back({*child, child->active_self()});
+    for (const auto& child : traffic->children())
+        if (auto* car = child->get_component<vehiclekit::TrafficCar>()) cars_seen_.push_back({*car, car->stopped()});
 }
 
 void HudFeedback::on_update() {
@@ -63,27 +54,30 @@ void HudFeedback::checkpoints_passed() {
 }
 
 void HudFeedback::pickups_taken() {
-    each_with<healthIncrease>(*pickups, [&](std::size_t i, const engine::GameObject& o, const healthIncrease&) {
-        const bool shown = o.active_self();
-        if (i < pickup_shown_.size() && pickup_shown_[i] && !shown) {
+    for (auto& [pickup, was_shown] : pickups_seen_) {
+        const engine::GameObject* o = pickup.get();
+        if (!o) continue;
+        const bool shown = o->active_self();
+        if (was_shown && !shown) {
             popup_left_ = kPopupSeconds;
             pickupPopup->set_active(true);
             pickupSound->Play();
         }
-        if (i < pickup_shown_.size()) pickup_shown_[i] = shown;
-    });
+        was_shown = shown;
+    }
 }
 
 void HudFeedback::traffic_hit() {
-    each_with<vehiclekit::TrafficCar>(*traffic,
-                                      [&](std::size_t i, const engine::GameObject&, const vehiclekit::TrafficCar& car) {
-                                          const bool stopped = car.stopped();
-                                          if (i < car_stopped_.size() && !car_stopped_[i] && stopped) {
-                                              shake_left_ = kShakeSeconds;
-                                              thump->Play();
-                                          }
-                                          if (i < car_stopped_.size()) car_stopped_[i] = stopped;
-                                      });
+    for (auto& [car, was_stopped] : cars_seen_) {
+        const vehiclekit::TrafficCar* c = car.get();
+        if (!c) continue;
+        const bool stopped = c->stopped();
+        if (!was_stopped && stopped) {
+            shake_left_ = kShakeSeconds;
+            thump->Play();
+        }
+        was_stopped = stopped;
+    }
 }
 
 void HudFeedback::fade(float dt) {

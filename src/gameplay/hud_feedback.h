@@ -14,6 +14,9 @@ namespace engine {
 template <class T>
 class TypeBuilder;
 }
+namespace vehiclekit {
+class TrafficCar;
+}
 
 class HudFeedback : public engine::Component {
 public:
@@ -37,7 +40,15 @@ private:
     void fade(float dt);
 
     std::int32_t seen_checkpoints_ = 0;
-    std::vector<bool> pickup_shown_;  // per pickup, as last seen
-    std::vector<bool> car_stopped_;   // per traffic car, as last seen
+    struct SeenPickup {
+        engine::Ref<engine::GameObject> pickup;
+        bool shown;  // as last seen
+    };
+    struct SeenCar {
+        engine::Ref<vehiclekit::TrafficCar> car;
+        bool stopped;  // as last seen
+    };
+    std::vector<SeenPickup> pickups_seen_;
+    std::vector<SeenCar> cars_seen_;
     float flash_left_ = 0.0f, popup_left_ = 0.0f, shake_left_ = 0.0f;
 };
