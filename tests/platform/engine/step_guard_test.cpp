@@ -1,5 +1,6 @@
 // A body whose state stops being a number is put back where it last stood, at rest, and
 // says so once, so that the numbers never spread beyond the step they broke in.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -66,7 +67,8 @@ TEST(StepGuard, ABodyThatIsNoLongerANumberIsPutBackAtRestWithOneLine) {
         EXPECT_LT(glm::length(crate.velocity), 0.01f) << "at rest";
         EXPECT_TRUE(finite(w.object("Lid").world_position())) << "what it touched goes on from numbers";
         EXPECT_LT(glm::length(w.object("Lid").get_component<engine::Rigidbody>()->velocity), 0.5f);
-        EXPECT_EQ(w.errors(), c.lines) << "once each, not once a step";
+        // Bodies broken in the same step are told in the order the physics keeps them.
+        EXPECT_THAT(w.errors(), testing::UnorderedElementsAreArray(c.lines)) << "once each, not once a step";
     }
 }
 
