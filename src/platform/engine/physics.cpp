@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <glm/geometric.hpp>
-#include <new>
 #include <type_traits>
 
 #include "platform/engine/box_overlap.h"
@@ -184,78 +183,7 @@ BodyPool::Owned build_body(BodyPool& pool, GameObject& o, BoxCollider& c, Rigidb
 
 void bounds_of(const PhysicsBody& b, btVector3& min, btVector3& max) { b.shape.getAabb(b.pose, min, max); }
 
-// Where a segment enters a box, as a share of the segment, with the face's normal; nothing
-// for a segment that misses it or starts inside it (as Bullet's own rays see boxes).
-bool enters_box(const btVector3& from, const btVector3& to, const btTransform& pose, const btVector3& half,
-                float& fraction, btVector3& normal) {
-    const btVector3 start = pose.invXform(from);
-    const btVector3 travel = pose.getBasis().transpose() * (to - from);
-    float enter = 0.0f, leave = 1.0f;
-    int face = -1;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::abs(travel[axis]) < 1e-9f) {
-            if (std::abs(start[axis]) > half[axis]) return false;
-            continue;
-        }
-        float t0 = (-half[axis] - start[axis]) / travel[axis];
-        float t1 = (half[axis] - start[axis]) / travel[axis];
-        if (t0 > t1) std::swap(t0, t1);
-        if (t0 > enter) enter = t0, face = axis;
-        leave = std::min(leave, t1);
-        if (enter > leave) return false;
-    }
-    if (face < 0) return false;
-    fraction = enter;
-    btVector3 local_normal(0.0f, 0.0f, 0.0f);
-    local_normal[face] = travel[face] > 0.0f ? -1.0f : 1.0f;
-    normal = pose.getBasis() * local_normal;
-    return true;
-}
-
-// Past these a body is as good as not a number: a float there is too coarse to move it, and
-// the next step overflows. Nothing in a game comes near them.
-constexpr float kFarthest = 1.0e7f;  // metres from the origin
-constexpr float kFastest = 1.0e5f;   // metres, or radians, per second
-
-bool within(const btVector3& v, float most) {
-    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()) && std::abs(v.x()) <= most &&
-           std::abs(v.y()) <= most && std::abs(v.z()) <= most;
-}
-bool within(const glm::vec3& v, float most) { return within(to_bt(v), most); }
-bool sound(const btTransform& pose) {
-    const btMatrix3x3& basis = pose.getBasis();
-    return within(pose.getOrigin(), kFarthest) && within(basis[0], 1.5f) && within(basis[1], 1.5f) &&
-           within(basis[2], 1.5f);
-}
-
-// Whether a body's pose and speeds are numbers it can go on from.
-bool sound(const btRigidBody& body) {
-    return sound(body.getWorldTransform()) && within(body.getLinearVelocity(), kFastest) &&
-           within(body.getAngularVelocity(), kFastest) && within(body.getInterpolationLinearVelocity(), kFastest) &&
-           within(body.getInterpolationAngularVelocity(), kFastest);
-}
-
 }  // namespace
-
-void BodyPool::Recycle::operator()(PhysicsBody* body) const {
-    body->~PhysicsBody();
-    pool->free_.push_back(body);
-}
-
-BodyPool::~BodyPool() {
-    for (void* memory : free_) ::operator delete(memory, std::align_val_t(alignof(PhysicsBody)));
-}
-
-BodyPool::Owned BodyPool::make(const btVector3& half_extents) {
-    void* memory = nullptr;
-    if (free_.empty()) {
-        memory = ::operator new(sizeof(PhysicsBody), std::align_val_t(alignof(PhysicsBody)));
-    } else {
-        memory = free_.back();
-        free_.pop_back();
-    }
-    return Owned(new (memory) PhysicsBody(half_extents), Recycle{this});
-}
 
 Physics::Impl::Impl() {
     world.setGravity(btVector3(0.0f, -kGravity, 0.0f));
@@ -271,33 +199,6 @@ Physics::Impl::Impl() {
 Physics::Impl::~Impl() {
     for (auto* list : {&statics, &moving})
         for (auto& b : *list) world.removeCollisionObject(b->bullet.get());
-}
-
-RayHit Physics::Impl::cast_solid_ray(const btVector3& from, const btVector3& to, const btCollisionObject* self) const {
-    RayHit hit;
-    const btVector3 middle = (from + to) * 0.5f;
-    const float half_length = (to - from).length() * 0.5f;
-    const auto meet = [&](const PhysicsBody* b) {
-        if (!b->colliding || b->bullet.get() == self) return;
-        const btTransform& pose = b->bullet->getWorldTransform();
-        // Out of reach: a box lies within the sphere round its corners.
-        const float reach = half_length + b->reach;
-        if ((pose.getOrigin() - middle).length2() > reach * reach) return;
-        float fraction = 1.0f;
-        btVector3 normal;
-        if (!enters_box(from, to, pose, b->shape.getHalfExtentsWithMargin(), fraction, normal) ||
-            fraction >= hit.fraction)
-            return;
-        hit.fraction = fraction;
-        hit.normal = normal;
-        hit.body = b->rigid();
-    };
-    btVector3 min = from, max = from;
-    min.setMin(to);
-    max.setMax(to);
-    static_grid.visit(min, max, meet);
-    for (const auto& b : moving) meet(b.get());
-    return hit;
 }
 
 // Bullet's memory is recycled before its first object is made.
@@ -584,28 +485,6 @@ void Physics::hand_over_placed() {
             impl_->world.updateSingleAabb(b->bullet.get());
             impl_->static_grid_stale = true;
         }
-}
-
-void Physics::put_back(PhysicsBody& b) {
-    // Not a number, or as good as none, it would spread to all it touches.
-    b.object_now->world().log().error("physics: \"" + b.object_now->path() +
-                                      "\" has a place or speed no body can have (not a finite number, or past "
-                                      "any); put back where it last stood, at rest");
-    btRigidBody& body = *b.rigid();
-    body.setWorldTransform(b.sound_pose);
-    body.setInterpolationWorldTransform(b.sound_pose);
-    const btVector3 still(0.0f, 0.0f, 0.0f);
-    body.setLinearVelocity(still);
-    body.setAngularVelocity(still);
-    body.setInterpolationLinearVelocity(still);
-    body.setInterpolationAngularVelocity(still);
-    body.clearForces();
-    // Its contacts hold the same numbers, and would hand them back at the next step.
-    impl_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(), &impl_->dispatcher);
-    impl_->world.updateSingleAabb(&body);
-    b.pose = b.sound_pose;
-    b.velocity = b.angular = glm::vec3(0.0f);
-    b.rigidbody_now->velocity = b.rigidbody_now->angularVelocity = glm::vec3(0.0f);
 }
 
 // The dynamic bodies' new poses and velocities, back to the game.

@@ -94,6 +94,17 @@ private:
     std::vector<void*> free_;
 };
 
+// Past these a body is as good as not a number: a float there is too coarse to move it, and
+// the next step overflows. Nothing in a game comes near them.
+constexpr float kFarthest = 1.0e7f;  // metres from the origin
+constexpr float kFastest = 1.0e5f;   // metres, or radians, per second
+
+// Whether each part is a number no farther from 0 than `most`.
+bool within(const glm::vec3& v, float most);
+// Whether a pose, or a body's pose and speeds, are numbers it can go on from.
+bool sound(const btTransform& pose);
+bool sound(const btRigidBody& body);
+
 // The nearest solid box along a segment, for wheel rays.
 struct RayHit {
     float fraction = 1.0f;  // of the way from `from` to `to`

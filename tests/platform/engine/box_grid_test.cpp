@@ -45,8 +45,9 @@ TEST(BoxGrid, AQueryMeetsEveryBoxItsBoundsOverlap) {
         const btVector3 min(x, 0.0f, -5.0f), max(x + 45.0f, 1.0f, 700.0f);
         const auto seen = met(grid, min, max);
         for (const auto& box : boxes)
-            if (overlaps(*box, min, max))
+            if (overlaps(*box, min, max)) {
                 EXPECT_NE(std::find(seen.begin(), seen.end(), box.get()), seen.end()) << "query at x = " << x;
+            }
     }
 
     const Box* ground = boxes.back().get();

@@ -1,0 +1,68 @@
+// Wheel rays against the physics' own lists of boxes, with no walk of Bullet's broadphase.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/physics_bullet.h"
+
+namespace engine {
+
+namespace {
+
+// Where a segment enters a box, as a share of the segment, with the face's normal; nothing
+// for a segment that misses it or starts inside it (as Bullet's own rays see boxes).
+bool enters_box(const btVector3& from, const btVector3& to, const btTransform& pose, const btVector3& half,
+                float& fraction, btVector3& normal) {
+    const btVector3 start = pose.invXform(from);
+    const btVector3 travel = pose.getBasis().transpose() * (to - from);
+    float enter = 0.0f, leave = 1.0f;
+    int face = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(travel[axis]) < 1e-9f) {
+            if (std::abs(start[axis]) > half[axis]) return false;
+            continue;
+        }
+        float t0 = (-half[axis] - start[axis]) / travel[axis];
+        float t1 = (half[axis] - start[axis]) / travel[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > enter) enter = t0, face = axis;
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    if (face < 0) return false;
+    fraction = enter;
+    btVector3 local_normal(0.0f, 0.0f, 0.0f);
+    local_normal[face] = travel[face] > 0.0f ? -1.0f : 1.0f;
+    normal = pose.getBasis() * local_normal;
+    return true;
+}
+
+}  // namespace
+
+RayHit Physics::Impl::cast_solid_ray(const btVector3& from, const btVector3& to, const btCollisionObject* self) const {
+    RayHit hit;
+    const btVector3 middle = (from + to) * 0.5f;
+    const float half_length = (to - from).length() * 0.5f;
+    const auto meet = [&](const PhysicsBody* b) {
+        if (!b->colliding || b->bullet.get() == self) return;
+        const btTransform& pose = b->bullet->getWorldTransform();
+        // Out of reach: a box lies within the sphere round its corners.
+        const float reach = half_length + b->reach;
+        if ((pose.getOrigin() - middle).length2() > reach * reach) return;
+        float fraction = 1.0f;
+        btVector3 normal;
+        if (!enters_box(from, to, pose, b->shape.getHalfExtentsWithMargin(), fraction, normal) ||
+            fraction >= hit.fraction)
+            return;
+        hit.fraction = fraction;
+        hit.normal = normal;
+        hit.body = b->rigid();
+    };
+    btVector3 min = from, max = from;
+    min.setMin(to);
+    max.setMax(to);
+    static_grid.visit(min, max, meet);
+    for (const auto& b : moving) meet(b.get());
+    return hit;
+}
+
+}  // namespace engine
