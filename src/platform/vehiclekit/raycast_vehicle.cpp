@@ -1,5 +1,6 @@
 #include "platform/vehiclekit/raycast_vehicle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/time.h"
@@ -8,50 +9,165 @@ namespace vehiclekit {
 
 namespace {
 
+constexpr float kGravity = 9.81f;
 constexpr float kSuspensionStiffness = 30.0f;  // per kilogram of car: it sags g / (4 x 30) = 8 cm
 constexpr float kDampingCompression = 0.3f;    // shares of critical damping
 constexpr float kDampingRelaxation = 0.5f;
-constexpr float kRollInfluence = 0.1f;  // keeps hard cornering from rolling the car over
+const float kCriticalDamping = 2.0f * std::sqrt(kSuspensionStiffness);  // per kilogram
+constexpr float kMostSpringLoad = 4.0f;  // a spring pushes with at most four times the car's weight
+constexpr float kRollInfluence = 0.1f;   // keeps hard cornering from rolling the car over
 // The springs push after each step's move, so a car at rest sits half a step of gravity lower.
-constexpr float kStepSag = 0.5f * 9.81f * static_cast<float>(engine::Time::kPhysicsStep * engine::Time::kPhysicsStep);
+constexpr float kStepSag =
+    0.5f * kGravity * static_cast<float>(engine::Time::kPhysicsStep * engine::Time::kPhysicsStep);
+// A spring on ground steeper than this leans too far to push along it; it pushes as if on this.
+constexpr float kSteepestSpringDot = 0.1f;
+// Each step a tyre takes out this share of its sideways slide: enough to hold a line,
+// soft enough not to fight the springs.
+constexpr float kSideGrip = 0.2f;
+// Driving and braking count half against the tyre's grip, sliding sideways fully.
+constexpr float kForwardGripShare = 0.5f;
+constexpr float kAirSpinFade = 0.99f;  // a wheel in the air slows its spin each step
+
+const btVector3 kUp(0.0f, 1.0f, 0.0f);
+
+// Newtons a unit impulse along `direction` at `point` changes the chassis' speed there, inverted:
+// the chassis' mass as felt at that point.
+float felt_mass(const btRigidBody& body, const btVector3& point, const btVector3& direction) {
+    return 1.0f / body.computeImpulseDenominator(point, direction);
+}
 
 }  // namespace
 
-void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
-    const engine::RayHit hit = physics_.cast_solid_ray(from, to, &chassis_);
-    if (!hit.body) return nullptr;
-    result.m_hitPointInWorld = from.lerp(to, hit.fraction);
-    result.m_hitNormalInWorld = hit.normal;
-    result.m_distFraction = hit.fraction;
-    return const_cast<btRigidBody*>(hit.body);
-}
-
 RaycastVehicle::RaycastVehicle(engine::Physics::Impl& physics, btRigidBody& chassis,
-                               const std::vector<WheelMount>& mounts, float grip)
-    : world(physics.world), chassis(chassis), raycaster(physics, chassis) {
-    const float critical = 2.0f * std::sqrt(kSuspensionStiffness);
-    tuning.m_suspensionStiffness = kSuspensionStiffness;
-    tuning.m_suspensionCompression = kDampingCompression * critical;
-    tuning.m_suspensionDamping = kDampingRelaxation * critical;
-    tuning.m_frictionSlip = grip;
-    const float mass = chassis.getInvMass() > 0.0f ? 1.0f / chassis.getInvMass() : 1.0f;
-    tuning.m_maxSuspensionForce = mass * 9.81f * 4.0f;
-    vehicle = std::make_unique<btRaycastVehicle>(tuning, &chassis, &raycaster);
-    // Right +x, up +y; the car faces -z, which is where an axle along +x rolls it.
-    vehicle->setCoordinateSystem(0, 1, 2);
-    const btVector3 down(0.0f, -1.0f, 0.0f), axle(1.0f, 0.0f, 0.0f);
+                               const std::vector<WheelMount>& mounts)
+    : physics_(physics),
+      chassis_(chassis),
+      mass_(chassis.getInvMass() > 0.0f ? 1.0f / chassis.getInvMass() : 1.0f),
+      most_spring_force_(mass_ * kGravity * kMostSpringLoad) {
     // Springs as long as the car's own weight presses them, so that it stands where it was put.
-    const float sag = 9.81f / (static_cast<float>(mounts.size()) * kSuspensionStiffness) + kStepSag;
+    const float sag = kGravity / (static_cast<float>(mounts.size()) * kSuspensionStiffness) + kStepSag;
+    wheels_.reserve(mounts.size());
     for (const WheelMount& m : mounts) {
-        tuning.m_maxSuspensionTravelCm = (m.suspension_length + sag) * 100.0f;
-        btWheelInfo& wheel =
-            vehicle->addWheel(m.connection, down, axle, m.suspension_length + sag, m.radius, tuning, false);
-        wheel.m_rollInfluence = kRollInfluence;
+        RaycastWheel& wheel = wheels_.emplace_back();
+        wheel.mount = m;
+        wheel.rest_length = m.suspension_length + sag;
+        wheel.spring_length = wheel.rest_length;
     }
-    chassis.setActivationState(DISABLE_DEACTIVATION);
-    world.addAction(vehicle.get());
+    chassis_.setActivationState(DISABLE_DEACTIVATION);
+    physics_.world.addAction(this);
 }
 
-RaycastVehicle::~RaycastVehicle() { world.removeAction(vehicle.get()); }
+RaycastVehicle::~RaycastVehicle() { physics_.world.removeAction(this); }
+
+void RaycastVehicle::updateAction(btCollisionWorld*, btScalar step) {
+    const btTransform& pose = chassis_.getCenterOfMassTransform();
+    // Every ray reads the chassis as the step left it, before any spring pushes.
+    for (RaycastWheel& wheel : wheels_) {
+        stand(wheel, pose);
+    }
+    const btVector3& centre = chassis_.getCenterOfMassPosition();
+    for (const RaycastWheel& wheel : wheels_)
+        if (wheel.spring_force > 0.0f)
+            chassis_.applyImpulse(wheel.normal * (wheel.spring_force * step), wheel.contact - centre);
+    grip(step);
+    for (RaycastWheel& wheel : wheels_) roll(wheel, pose, step);
+}
+
+void RaycastVehicle::stand(RaycastWheel& wheel, const btTransform& pose) {
+    const btVector3 down = pose.getBasis() * -kUp;
+    const btVector3 mount = pose * wheel.mount.connection;
+    const float reach = wheel.rest_length + wheel.mount.radius;
+    const btVector3 end = mount + down * reach;
+    const engine::RayHit hit = physics_.cast_solid_ray(mount, end, &chassis_);
+    wheel.on_ground = hit.body != nullptr;
+    wheel.skid = 1.0f;
+    wheel.spring_force = 0.0f;
+    if (!wheel.on_ground) {
+        wheel.spring_length = wheel.rest_length;
+        wheel.normal = -down;
+        return;
+    }
+    wheel.contact = mount.lerp(end, hit.fraction);
+    wheel.normal = hit.normal;
+    // The travel reaches from the mount down to twice the rest length; the ray, only to the rest length.
+    wheel.spring_length = std::max(hit.fraction * reach - wheel.mount.radius, 0.0f);
+    // A spring leaning against the ground's normal pushes harder along its own line.
+    const float along = -wheel.normal.dot(down);
+    float lean = 1.0f / kSteepestSpringDot, lengthening = 0.0f;  // metres per second
+    if (along > kSteepestSpringDot) {
+        lean = 1.0f / along;
+        const btVector3 velocity = chassis_.getVelocityInLocalPoint(wheel.contact - chassis_.getCenterOfMassPosition());
+        lengthening = wheel.normal.dot(velocity) * lean;
+    }
+    const float damping = (lengthening < 0.0f ? kDampingCompression : kDampingRelaxation) * kCriticalDamping;
+    const float per_kilogram =
+        kSuspensionStiffness * (wheel.rest_length - wheel.spring_length) * lean - damping * lengthening;
+    wheel.spring_force = std::clamp(per_kilogram * mass_, 0.0f, most_spring_force_);
+}
+
+void RaycastVehicle::grip(float step) {
+    const btMatrix3x3& basis = chassis_.getCenterOfMassTransform().getBasis();
+    const btVector3& centre = chassis_.getCenterOfMassPosition();
+    int on_ground = 0;
+    for (const RaycastWheel& wheel : wheels_) on_ground += wheel.on_ground;
+    // All impulses are worked out on the chassis' speeds after the springs, then applied together.
+    for (RaycastWheel& wheel : wheels_) {
+        wheel.side_impulse = wheel.forward_impulse = 0.0f;
+        if (!wheel.on_ground) continue;
+        // The axle turned by the steering, laid in the ground's plane; the tyre rolls across it.
+        btVector3 axle = basis * btVector3(std::cos(wheel.steering), 0.0f, -std::sin(wheel.steering));
+        axle -= wheel.normal * wheel.normal.dot(axle);
+        axle.normalize();
+        wheel.axle = axle;
+        wheel.forward = wheel.normal.cross(axle).normalized();
+        const btVector3 velocity = chassis_.getVelocityInLocalPoint(wheel.contact - centre);
+        wheel.side_impulse = -kSideGrip * axle.dot(velocity) * felt_mass(chassis_, wheel.contact, axle);
+        if (wheel.engine_force != 0.0f) {
+            wheel.forward_impulse = wheel.engine_force * step;
+        } else if (wheel.brake_force > 0.0f) {
+            // Stops the wheel's rolling, shared by the wheels on the ground, up to the brake's force.
+            const float stop = -wheel.forward.dot(velocity) * felt_mass(chassis_, wheel.contact, wheel.forward) /
+                               static_cast<float>(on_ground);
+            const float most = wheel.brake_force * step;
+            wheel.forward_impulse = std::clamp(stop, -most, most);
+        }
+        // Past what its load lets the tyre hold, it slides, and gives only that much.
+        const float most = wheel.spring_force * step * wheel.grip;
+        const float forward = wheel.forward_impulse * kForwardGripShare;
+        const float asked = std::sqrt(forward * forward + wheel.side_impulse * wheel.side_impulse);
+        if (asked > most) {
+            wheel.skid = most / asked;
+            wheel.forward_impulse *= wheel.skid;
+            wheel.side_impulse *= wheel.skid;
+        }
+    }
+    const btVector3 up = basis.getColumn(1);
+    for (const RaycastWheel& wheel : wheels_) {
+        if (!wheel.on_ground) continue;
+        const btVector3 at = wheel.contact - centre;
+        if (wheel.forward_impulse != 0.0f) chassis_.applyImpulse(wheel.forward * wheel.forward_impulse, at);
+        // Sideways grip acts nearer the height of the centre of mass, so a hard turn leans the car
+        // rather than rolling it over.
+        if (wheel.side_impulse != 0.0f)
+            chassis_.applyImpulse(wheel.axle * wheel.side_impulse, at - up * (up.dot(at) * (1.0f - kRollInfluence)));
+    }
+}
+
+void RaycastVehicle::roll(RaycastWheel& wheel, const btTransform& pose, float step) const {
+    if (wheel.on_ground) {
+        // The mount's speed along the way the car faces, in the ground's plane.
+        btVector3 ahead = pose.getBasis() * btVector3(0.0f, 0.0f, -1.0f);
+        ahead -= wheel.normal * wheel.normal.dot(ahead);
+        const btVector3 mount = pose * wheel.mount.connection;
+        const btVector3 velocity = chassis_.getVelocityInLocalPoint(mount - chassis_.getCenterOfMassPosition());
+        // Rolling forwards turns the wheel's top forwards: backwards about the axle (+x).
+        wheel.spin = -ahead.dot(velocity) * step / wheel.mount.radius;
+    }
+    // Kept within a turn either way, so that a long drive loses no precision.
+    wheel.rotation += wheel.spin;
+    if (wheel.rotation > SIMD_PI) wheel.rotation -= SIMD_2_PI;
+    if (wheel.rotation < -SIMD_PI) wheel.rotation += SIMD_2_PI;
+    if (!wheel.on_ground) wheel.spin *= kAirSpinFade;
+}
 
 }  // namespace vehiclekit

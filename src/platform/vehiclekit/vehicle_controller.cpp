@@ -124,7 +124,7 @@ void VehicleController::build_vehicle(btRigidBody& chassis) {
         mounts.push_back(
             {engine::to_bt(rest + glm::vec3(0.0f, w->suspension_length, 0.0f)), w->radius, w->suspension_length});
     }
-    vehicle_ = std::make_unique<RaycastVehicle>(world().physics().impl(), chassis, mounts, grip);
+    vehicle_ = std::make_unique<RaycastVehicle>(world().physics().impl(), chassis, mounts);
     vehicle_body_ = engine::Physics::body_of(rigidbody());
 }
 
@@ -150,7 +150,6 @@ void VehicleController::before_physics_step(float step) {
 }
 
 void VehicleController::apply(const DriveInputs& asked, float step) {
-    btRaycastVehicle& v = *vehicle_->vehicle;
     const bool driving = can_control && engine_running;
     DriveInputs in = asked;
     in.throttle = std::clamp(in.throttle, 0.0f, 1.0f);
@@ -185,20 +184,17 @@ void VehicleController::apply(const DriveInputs& asked, float step) {
     const std::size_t n = wheels_.size();
     for (std::size_t i = 0; i < n; ++i) {
         const VehicleWheel& w = *wheels_[i];
-        btWheelInfo& info = v.getWheelInfo(static_cast<int>(i));
-        const int index = static_cast<int>(i);
-        v.setSteeringValue(w.steered ? angle : 0.0f, index);
+        RaycastWheel& wheel = vehicle_->wheels()[i];
+        wheel.steering = w.steered ? angle : 0.0f;
         const bool locked = in.handbrake && driving && w.handbraked;
-        // Bullet counts braking as the most impulse a wheel may take in a step.
-        float wheel_brake = brake / static_cast<float>(n) * step;
-        if (locked) wheel_brake = std::max(wheel_brake, brake_force / static_cast<float>(n) * step * 2.0f);
-        v.applyEngineForce(w.driven && driven > 0 && !locked ? drive / static_cast<float>(driven) : 0.0f, index);
-        v.setBrake(wheel_brake, index);
-        info.m_frictionSlip = locked ? grip * kHandbrakeGrip : grip;
+        wheel.brake_force = brake / static_cast<float>(n);
+        if (locked) wheel.brake_force = std::max(wheel.brake_force, brake_force / static_cast<float>(n) * 2.0f);
+        wheel.engine_force = w.driven && driven > 0 && !locked ? drive / static_cast<float>(driven) : 0.0f;
+        wheel.grip = locked ? grip * kHandbrakeGrip : grip;
     }
 
     // What tyres and air take, so that a car left alone slows down and the top speed holds.
-    btRigidBody& chassis = vehicle_->chassis;
+    btRigidBody& chassis = vehicle_->chassis();
     const btVector3 velocity = chassis.getLinearVelocity();
     const float metres_per_second = velocity.length();
     if (metres_per_second > 0.05f) {
@@ -215,19 +211,17 @@ void VehicleController::apply(const DriveInputs& asked, float step) {
 
 void VehicleController::after_physics_step(float step) {
     if (!vehicle_) return;
-    btRaycastVehicle& v = *vehicle_->vehicle;
     VehicleKit& kit = *kit_;
     bool standing = true;
     float most_slip = 0.0f;
     for (std::size_t i = 0; i < wheels_.size(); ++i) {
-        const btWheelInfo& info = v.getWheelInfo(static_cast<int>(i));
-        const bool on_ground = info.m_raycastInfo.m_isInContact;
-        standing = standing && on_ground;
-        const float slip = on_ground ? std::clamp(1.0f - info.m_skidInfo, 0.0f, 1.0f) : 0.0f;
+        const RaycastWheel& wheel = vehicle_->wheels()[i];
+        standing = standing && wheel.on_ground;
+        const float slip = wheel.on_ground ? std::clamp(1.0f - wheel.skid, 0.0f, 1.0f) : 0.0f;
         wheels_[i]->slip_ = slip;
         most_slip = std::max(most_slip, slip);
-        if (on_ground && kit.skid_marks().lay(trail_, i, engine::to_glm(info.m_raycastInfo.m_contactPointWS), slip) ==
-                             SkidMarks::Laid::SecondOfNewTrail)
+        if (wheel.on_ground &&
+            kit.skid_marks().lay(trail_, i, engine::to_glm(wheel.contact), slip) == SkidMarks::Laid::SecondOfNewTrail)
             kit.new_skid_trail(world(), *this);
     }
     SkidMarks::settle(trail_, most_slip, step);
@@ -245,16 +239,15 @@ void VehicleController::after_physics_step(float step) {
 
 void VehicleController::place_wheels() {
     // The wheel objects follow the suspension, the steering and the rolling.
-    btRaycastVehicle& v = *vehicle_->vehicle;
     auto* collider = game_object().get_component<engine::BoxCollider>();
     const glm::vec3 centre = collider ? collider->center : glm::vec3(0.0f);
     for (std::size_t i = 0; i < wheels_.size(); ++i) {
-        const btWheelInfo& info = v.getWheelInfo(static_cast<int>(i));
+        const RaycastWheel& wheel = vehicle_->wheels()[i];
         engine::Transform& t = wheels_[i]->game_object().transform();
-        const glm::vec3 mount = engine::to_glm(info.m_chassisConnectionPointCS) + centre;
-        t.position = mount - glm::vec3(0.0f, info.m_raycastInfo.m_suspensionLength, 0.0f);
-        t.rotation = glm::angleAxis(info.m_steering, glm::vec3(0.0f, 1.0f, 0.0f)) *
-                     glm::angleAxis(-info.m_rotation, glm::vec3(1.0f, 0.0f, 0.0f));
+        const glm::vec3 mount = engine::to_glm(wheel.mount.connection) + centre;
+        t.position = mount - glm::vec3(0.0f, wheel.spring_length, 0.0f);
+        t.rotation = glm::angleAxis(wheel.steering, glm::vec3(0.0f, 1.0f, 0.0f)) *
+                     glm::angleAxis(wheel.rotation, glm::vec3(1.0f, 0.0f, 0.0f));
     }
 }
 

@@ -162,6 +162,26 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, EachCar, ::testing::Range<std::size_t>(0, 5)
 
 class Driving : public ::testing::Test, public Road {};
 
+TEST_F(Driving, TheWheelsStandOnTheGroundAndRollTheWayTheCarGoes) {
+    VehicleController& v = car(0);
+    for (const auto& wheel : v.wheels())
+        EXPECT_NEAR(wheel->game_object().world_position().y - wheel->radius, 0.0f, 0.02f)
+            << wheel->game_object().name();
+    // The top of a wheel rolling forwards moves forwards (-z, the car's front), faster than the car.
+    for (const DriveInputs inputs : {kFullThrottle, DriveInputs{0.0f, 1.0f, 0.0f, false}}) {
+        v.drive_by(inputs);
+        w.run_frames(kFps);
+        const float ahead = v.forward_speed_kmh() > 0.0f ? 1.0f : -1.0f;
+        for (const auto& wheel : v.wheels()) {
+            const auto top = [&] { return wheel->game_object().transform().rotation * glm::vec3(0.0f, 1.0f, 0.0f); };
+            const glm::vec3 before = top();
+            w.run_frames(1);
+            EXPECT_LT(ahead * (top().z - before.z), 0.0f)
+                << wheel->game_object().name() << (ahead > 0 ? " on" : " back");
+        }
+    }
+}
+
 TEST_F(Driving, AHandbrakeTurnLaysOneTrailAndCallsTheHookOnceASecondSkidOnceMore) {
     VehicleController& v = car(1);
     int hooks = 0;
