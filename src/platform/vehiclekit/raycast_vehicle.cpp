@@ -30,11 +30,25 @@ constexpr float kAirSpinFade = 0.99f;  // a wheel in the air slows its spin each
 
 const btVector3 kUp(0.0f, 1.0f, 0.0f);
 
-// Newtons a unit impulse along `direction` at `point` changes the chassis' speed there, inverted:
-// the chassis' mass as felt at that point.
-float felt_mass(const btRigidBody& body, const btVector3& point, const btVector3& direction) {
-    return 1.0f / body.computeImpulseDenominator(point, direction);
+// The chassis' mass as felt along `direction` at `at` (from its centre of mass): the impulse
+// that changes its speed there by one metre per second.
+float felt_mass(const btRigidBody& body, const btVector3& at, const btVector3& direction) {
+    const btVector3 turn = at.cross(direction);
+    return 1.0f / (body.getInvMass() + turn.dot(body.getInvInertiaTensorWorld() * turn));
 }
+
+// Impulses on the chassis, summed and given at once: as if given one by one, for less work.
+struct Kick {
+    btVector3 linear{0.0f, 0.0f, 0.0f}, angular{0.0f, 0.0f, 0.0f};
+    void add(const btVector3& impulse, const btVector3& at) {
+        linear += impulse;
+        angular += at.cross(impulse);
+    }
+    void give(btRigidBody& body) const {
+        body.applyCentralImpulse(linear);
+        body.applyTorqueImpulse(angular);
+    }
+};
 
 }  // namespace
 
@@ -62,15 +76,14 @@ RaycastVehicle::~RaycastVehicle() { physics_.world.removeAction(this); }
 void RaycastVehicle::updateAction(btCollisionWorld*, btScalar step) {
     const btTransform& pose = chassis_.getCenterOfMassTransform();
     // Every ray reads the chassis as the step left it, before any spring pushes.
-    for (RaycastWheel& wheel : wheels_) {
-        stand(wheel, pose);
-    }
-    const btVector3& centre = chassis_.getCenterOfMassPosition();
+    for (RaycastWheel& wheel : wheels_) stand(wheel, pose);
+    Kick springs;
     for (const RaycastWheel& wheel : wheels_)
         if (wheel.spring_force > 0.0f)
-            chassis_.applyImpulse(wheel.normal * (wheel.spring_force * step), wheel.contact - centre);
-    grip(step);
-    for (RaycastWheel& wheel : wheels_) roll(wheel, pose, step);
+            springs.add(wheel.normal * (wheel.spring_force * step), wheel.contact - pose.getOrigin());
+    springs.give(chassis_);
+    grip(pose, step);
+    for (RaycastWheel& wheel : wheels_) roll(wheel, step);
 }
 
 void RaycastVehicle::stand(RaycastWheel& wheel, const btTransform& pose) {
@@ -96,7 +109,7 @@ void RaycastVehicle::stand(RaycastWheel& wheel, const btTransform& pose) {
     float lean = 1.0f / kSteepestSpringDot, lengthening = 0.0f;  // metres per second
     if (along > kSteepestSpringDot) {
         lean = 1.0f / along;
-        const btVector3 velocity = chassis_.getVelocityInLocalPoint(wheel.contact - chassis_.getCenterOfMassPosition());
+        const btVector3 velocity = chassis_.getVelocityInLocalPoint(wheel.contact - pose.getOrigin());
         lengthening = wheel.normal.dot(velocity) * lean;
     }
     const float damping = (lengthening < 0.0f ? kDampingCompression : kDampingRelaxation) * kCriticalDamping;
@@ -105,64 +118,60 @@ void RaycastVehicle::stand(RaycastWheel& wheel, const btTransform& pose) {
     wheel.spring_force = std::clamp(per_kilogram * mass_, 0.0f, most_spring_force_);
 }
 
-void RaycastVehicle::grip(float step) {
-    const btMatrix3x3& basis = chassis_.getCenterOfMassTransform().getBasis();
-    const btVector3& centre = chassis_.getCenterOfMassPosition();
+void RaycastVehicle::grip(const btTransform& pose, float step) {
+    const btMatrix3x3& basis = pose.getBasis();
     int on_ground = 0;
     for (const RaycastWheel& wheel : wheels_) on_ground += wheel.on_ground;
-    // All impulses are worked out on the chassis' speeds after the springs, then applied together.
+    // The steered wheels share one angle.
+    float steering = 0.0f;
+    btVector3 steered_axle(1.0f, 0.0f, 0.0f);
+    // All impulses are worked out on the chassis' speeds after the springs, then given together.
+    const btVector3 up = basis.getColumn(1);
+    Kick tyres;
     for (RaycastWheel& wheel : wheels_) {
-        wheel.side_impulse = wheel.forward_impulse = 0.0f;
         if (!wheel.on_ground) continue;
+        if (wheel.steering != 0.0f && wheel.steering != steering) {
+            steering = wheel.steering;
+            steered_axle.setValue(std::cos(steering), 0.0f, -std::sin(steering));
+        }
         // The axle turned by the steering, laid in the ground's plane; the tyre rolls across it.
-        btVector3 axle = basis * btVector3(std::cos(wheel.steering), 0.0f, -std::sin(wheel.steering));
+        btVector3 axle = basis * (wheel.steering == 0.0f ? btVector3(1.0f, 0.0f, 0.0f) : steered_axle);
         axle -= wheel.normal * wheel.normal.dot(axle);
         axle.normalize();
-        wheel.axle = axle;
-        wheel.forward = wheel.normal.cross(axle).normalized();
-        const btVector3 velocity = chassis_.getVelocityInLocalPoint(wheel.contact - centre);
-        wheel.side_impulse = -kSideGrip * axle.dot(velocity) * felt_mass(chassis_, wheel.contact, axle);
+        const btVector3 forward = wheel.normal.cross(axle);  // both unit and square to each other
+        const btVector3 at = wheel.contact - pose.getOrigin();
+        const btVector3 velocity = chassis_.getVelocityInLocalPoint(at);
+        wheel.rolling = forward.dot(velocity);
+        float side = -kSideGrip * axle.dot(velocity) * felt_mass(chassis_, at, axle);
+        float ahead = 0.0f;
         if (wheel.engine_force != 0.0f) {
-            wheel.forward_impulse = wheel.engine_force * step;
+            ahead = wheel.engine_force * step;
         } else if (wheel.brake_force > 0.0f) {
             // Stops the wheel's rolling, shared by the wheels on the ground, up to the brake's force.
-            const float stop = -wheel.forward.dot(velocity) * felt_mass(chassis_, wheel.contact, wheel.forward) /
-                               static_cast<float>(on_ground);
+            const float stop = -wheel.rolling * felt_mass(chassis_, at, forward) / static_cast<float>(on_ground);
             const float most = wheel.brake_force * step;
-            wheel.forward_impulse = std::clamp(stop, -most, most);
+            ahead = std::clamp(stop, -most, most);
         }
         // Past what its load lets the tyre hold, it slides, and gives only that much.
         const float most = wheel.spring_force * step * wheel.grip;
-        const float forward = wheel.forward_impulse * kForwardGripShare;
-        const float asked = std::sqrt(forward * forward + wheel.side_impulse * wheel.side_impulse);
-        if (asked > most) {
-            wheel.skid = most / asked;
-            wheel.forward_impulse *= wheel.skid;
-            wheel.side_impulse *= wheel.skid;
+        const float counted = ahead * kForwardGripShare;
+        const float asked = counted * counted + side * side;
+        if (asked > most * most) {
+            wheel.skid = most / std::sqrt(asked);
+            ahead *= wheel.skid;
+            side *= wheel.skid;
         }
-    }
-    const btVector3 up = basis.getColumn(1);
-    for (const RaycastWheel& wheel : wheels_) {
-        if (!wheel.on_ground) continue;
-        const btVector3 at = wheel.contact - centre;
-        if (wheel.forward_impulse != 0.0f) chassis_.applyImpulse(wheel.forward * wheel.forward_impulse, at);
+        tyres.add(forward * ahead, at);
         // Sideways grip acts nearer the height of the centre of mass, so a hard turn leans the car
         // rather than rolling it over.
-        if (wheel.side_impulse != 0.0f)
-            chassis_.applyImpulse(wheel.axle * wheel.side_impulse, at - up * (up.dot(at) * (1.0f - kRollInfluence)));
+        tyres.add(axle * side, at - up * (up.dot(at) * (1.0f - kRollInfluence)));
     }
+    tyres.give(chassis_);
 }
 
-void RaycastVehicle::roll(RaycastWheel& wheel, const btTransform& pose, float step) const {
-    if (wheel.on_ground) {
-        // The mount's speed along the way the car faces, in the ground's plane.
-        btVector3 ahead = pose.getBasis() * btVector3(0.0f, 0.0f, -1.0f);
-        ahead -= wheel.normal * wheel.normal.dot(ahead);
-        const btVector3 mount = pose * wheel.mount.connection;
-        const btVector3 velocity = chassis_.getVelocityInLocalPoint(mount - chassis_.getCenterOfMassPosition());
-        // Rolling forwards turns the wheel's top forwards: backwards about the axle (+x).
-        wheel.spin = -ahead.dot(velocity) * step / wheel.mount.radius;
-    }
+void RaycastVehicle::roll(RaycastWheel& wheel, float step) {
+    // Rolling forwards turns the wheel's top forwards: backwards about the axle (+x).
+    if (wheel.on_ground) wheel.spin = -wheel.rolling * step / wheel.mount.radius;
     // Kept within a turn either way, so that a long drive loses no precision.
     wheel.rotation += wheel.spin;
     if (wheel.rotation > SIMD_PI) wheel.rotation -= SIMD_2_PI;

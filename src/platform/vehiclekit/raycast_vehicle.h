@@ -38,9 +38,8 @@ struct RaycastWheel {
 
     // Within a step.
     float spring_force = 0.0f;  // newtons, pushing the chassis along the ground's normal
+    float rolling = 0.0f;       // metres per second along the tyre, at the contact
     float spin = 0.0f;          // radians rolled in the last step, kept while in the air
-    float side_impulse = 0.0f, forward_impulse = 0.0f;
-    btVector3 axle{1.0f, 0.0f, 0.0f}, forward{0.0f, 0.0f, -1.0f};  // in the ground's plane
 };
 
 class RaycastVehicle : public btActionInterface {
@@ -60,8 +59,8 @@ public:
 private:
     // Finds the ground under the wheel, and how hard its spring pushes the chassis off it.
     void stand(RaycastWheel& wheel, const btTransform& pose);
-    void grip(float step);
-    void roll(RaycastWheel& wheel, const btTransform& pose, float step) const;
+    void grip(const btTransform& pose, float step);
+    static void roll(RaycastWheel& wheel, float step);
 
     engine::Physics::Impl& physics_;
     btRigidBody& chassis_;

@@ -115,12 +115,13 @@ engine::Rigidbody& VehicleController::rigidbody() const {
 
 void VehicleController::build_vehicle(btRigidBody& chassis) {
     // The chassis body sits at the collider's centre; wheel objects are placed in the root's frame.
+    // A new centre builds the body again, and so the vehicle.
     auto* collider = game_object().get_component<engine::BoxCollider>();
-    const glm::vec3 centre = collider ? collider->center : glm::vec3(0.0f);
+    chassis_centre_ = collider ? collider->center : glm::vec3(0.0f);
     std::vector<WheelMount> mounts;
     mounts.reserve(wheels_.size());
     for (const engine::Ref<VehicleWheel>& w : wheels_) {
-        const glm::vec3 rest = w->game_object().transform().position - centre;
+        const glm::vec3 rest = w->game_object().transform().position - chassis_centre_;
         mounts.push_back(
             {engine::to_bt(rest + glm::vec3(0.0f, w->suspension_length, 0.0f)), w->radius, w->suspension_length});
     }
@@ -165,8 +166,6 @@ void VehicleController::apply(const DriveInputs& asked, float step) {
     const float lock = 1.0f - (1.0f - kHighSpeedSteer) * std::min(std::abs(speed) / top, 1.0f);
     const float angle = -steer_ * glm::radians(max_steer_degrees) * lock;  // a positive angle turns left
 
-    int driven = 0;
-    for (const engine::Ref<VehicleWheel>& w : wheels_) driven += w->driven;
     float drive = 0.0f;  // newtons, over all driven wheels
     float brake = 0.0f;  // newtons, over all wheels
     if (!driving) {
@@ -182,16 +181,21 @@ void VehicleController::apply(const DriveInputs& asked, float step) {
         drive = power * in.throttle * fade;
     }
     const std::size_t n = wheels_.size();
+    std::vector<RaycastWheel>& wheels = vehicle_->wheels();
+    int driven = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const VehicleWheel& w = *wheels_[i];
-        RaycastWheel& wheel = vehicle_->wheels()[i];
+        RaycastWheel& wheel = wheels[i];
         wheel.steering = w.steered ? angle : 0.0f;
         const bool locked = in.handbrake && driving && w.handbraked;
         wheel.brake_force = brake / static_cast<float>(n);
         if (locked) wheel.brake_force = std::max(wheel.brake_force, brake_force / static_cast<float>(n) * 2.0f);
-        wheel.engine_force = w.driven && driven > 0 && !locked ? drive / static_cast<float>(driven) : 0.0f;
+        driven += w.driven;
+        wheel.engine_force = w.driven && !locked ? drive : 0.0f;  // shared out below
         wheel.grip = locked ? grip * kHandbrakeGrip : grip;
     }
+    if (driven > 1)
+        for (RaycastWheel& wheel : wheels) wheel.engine_force /= static_cast<float>(driven);
 
     // What tyres and air take, so that a car left alone slows down and the top speed holds.
     btRigidBody& chassis = vehicle_->chassis();
@@ -239,15 +243,21 @@ void VehicleController::after_physics_step(float step) {
 
 void VehicleController::place_wheels() {
     // The wheel objects follow the suspension, the steering and the rolling.
-    auto* collider = game_object().get_component<engine::BoxCollider>();
-    const glm::vec3 centre = collider ? collider->center : glm::vec3(0.0f);
-    for (std::size_t i = 0; i < wheels_.size(); ++i) {
-        const RaycastWheel& wheel = vehicle_->wheels()[i];
+    const std::vector<RaycastWheel>& wheels = vehicle_->wheels();
+    const glm::vec3 up(0.0f, 1.0f, 0.0f), axle(1.0f, 0.0f, 0.0f);
+    float steering = 0.0f;
+    glm::quat steered(1.0f, 0.0f, 0.0f, 0.0f);  // the steered wheels share one angle
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        const RaycastWheel& wheel = wheels[i];
+        if (wheel.steering != 0.0f && wheel.steering != steering) {
+            steering = wheel.steering;
+            steered = glm::angleAxis(steering, up);
+        }
         engine::Transform& t = wheels_[i]->game_object().transform();
-        const glm::vec3 mount = engine::to_glm(wheel.mount.connection) + centre;
-        t.position = mount - glm::vec3(0.0f, wheel.spring_length, 0.0f);
-        t.rotation = glm::angleAxis(wheel.steering, glm::vec3(0.0f, 1.0f, 0.0f)) *
-                     glm::angleAxis(wheel.rotation, glm::vec3(1.0f, 0.0f, 0.0f));
+        t.position =
+            engine::to_glm(wheel.mount.connection) + chassis_centre_ - glm::vec3(0.0f, wheel.spring_length, 0.0f);
+        t.rotation = glm::angleAxis(wheel.rotation, axle);
+        if (wheel.steering != 0.0f) t.rotation = steered * t.rotation;
     }
 }
 

@@ -82,7 +82,8 @@ private:
     std::vector<engine::Ref<VehicleWheel>> wheels_;
     SkidTrail trail_;
     std::unique_ptr<RaycastVehicle> vehicle_;
-    engine::Handle vehicle_body_;  // the chassis body the raycast vehicle was built on
+    engine::Handle vehicle_body_;     // the chassis body the raycast vehicle was built on
+    glm::vec3 chassis_centre_{0.0f};  // the chassis body's place on the root: its collider's centre
     std::optional<DriveInputs> autopilot_;
     DriveInputs applied_;
     float steer_ = 0.0f;             // the wheels' steering now, -1 .. 1, following the input smoothly
