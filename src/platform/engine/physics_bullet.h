@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/engine/box_grid.h"
@@ -105,7 +106,10 @@ bool within(const glm::vec3& v, float most);
 bool sound(const btTransform& pose);
 bool sound(const btRigidBody& body);
 
-// The nearest solid box along a segment, for wheel rays.
+// A wheel ray, and the nearest solid box along it.
+struct RaySegment {
+    btVector3 from, to;
+};
 struct RayHit {
     float fraction = 1.0f;  // of the way from `from` to `to`
     btVector3 normal{0.0f, 1.0f, 0.0f};
@@ -136,9 +140,10 @@ struct Physics::Impl {
     Impl();
     ~Impl();
 
-    // The nearest solid box that the segment enters (a ray starting inside a box does not see it),
-    // the body `self` left out; triggers never stop a ray.
-    RayHit cast_solid_ray(const btVector3& from, const btVector3& to, const btCollisionObject* self) const;
+    // For each segment, the nearest solid box that it enters (a ray starting inside a box does not
+    // see it), the body `self` left out; triggers never stop a ray. Rays close together (a car's
+    // wheels) look for the boxes near them once.
+    void cast_solid_rays(std::span<const RaySegment> rays, std::span<RayHit> hits, const btCollisionObject* self) const;
 
     btDefaultCollisionConfiguration configuration;
     PresizedDispatcher dispatcher{&configuration};

@@ -38,31 +38,41 @@ bool enters_box(const btVector3& from, const btVector3& to, const btTransform& p
 
 }  // namespace
 
-RayHit Physics::Impl::cast_solid_ray(const btVector3& from, const btVector3& to, const btCollisionObject* self) const {
-    RayHit hit;
-    const btVector3 middle = (from + to) * 0.5f;
-    const float half_length = (to - from).length() * 0.5f;
+void Physics::Impl::cast_solid_rays(std::span<const RaySegment> rays, std::span<RayHit> hits,
+                                    const btCollisionObject* self) const {
+    for (RayHit& hit : hits) hit = RayHit{};
+    if (rays.empty()) return;
+    // One sphere round all the rays turns away the boxes out of reach of every one of them.
+    btVector3 min = rays.front().from, max = min;
+    for (const RaySegment& ray : rays) {
+        min.setMin(ray.from), min.setMin(ray.to);
+        max.setMax(ray.from), max.setMax(ray.to);
+    }
+    const btVector3 middle = (min + max) * 0.5f;
+    const float half_width = (max - min).length() * 0.5f;
     const auto meet = [&](const PhysicsBody* b) {
         if (!b->colliding || b->bullet.get() == self) return;
         const btTransform& pose = b->bullet->getWorldTransform();
         // Out of reach: a box lies within the sphere round its corners.
-        const float reach = half_length + b->reach;
+        const float reach = half_width + b->reach;
         if ((pose.getOrigin() - middle).length2() > reach * reach) return;
-        float fraction = 1.0f;
-        btVector3 normal;
-        if (!enters_box(from, to, pose, b->shape.getHalfExtentsWithMargin(), fraction, normal) ||
-            fraction >= hit.fraction)
-            return;
-        hit.fraction = fraction;
-        hit.normal = normal;
-        hit.body = b->rigid();
+        for (std::size_t i = 0; i < rays.size(); ++i) {
+            const RaySegment& ray = rays[i];
+            RayHit& hit = hits[i];
+            const float ray_reach = (ray.to - ray.from).length() * 0.5f + b->reach;
+            if ((pose.getOrigin() - (ray.from + ray.to) * 0.5f).length2() > ray_reach * ray_reach) continue;
+            float fraction = 1.0f;
+            btVector3 normal;
+            if (!enters_box(ray.from, ray.to, pose, b->shape.getHalfExtentsWithMargin(), fraction, normal) ||
+                fraction >= hit.fraction)
+                continue;
+            hit.fraction = fraction;
+            hit.normal = normal;
+            hit.body = b->rigid();
+        }
     };
-    btVector3 min = from, max = from;
-    min.setMin(to);
-    max.setMax(to);
     static_grid.visit(min, max, meet);
     for (const auto& b : moving) meet(b.get());
-    return hit;
 }
 
 }  // namespace engine

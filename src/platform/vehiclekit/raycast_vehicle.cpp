@@ -61,6 +61,8 @@ RaycastVehicle::RaycastVehicle(engine::Physics::Impl& physics, btRigidBody& chas
     // Springs as long as the car's own weight presses them, so that it stands where it was put.
     const float sag = kGravity / (static_cast<float>(mounts.size()) * kSuspensionStiffness) + kStepSag;
     wheels_.reserve(mounts.size());
+    rays_.resize(mounts.size());
+    hits_.resize(mounts.size());
     for (const WheelMount& m : mounts) {
         RaycastWheel& wheel = wheels_.emplace_back();
         wheel.mount = m;
@@ -76,7 +78,13 @@ RaycastVehicle::~RaycastVehicle() { physics_.world.removeAction(this); }
 void RaycastVehicle::updateAction(btCollisionWorld*, btScalar step) {
     const btTransform& pose = chassis_.getCenterOfMassTransform();
     // Every ray reads the chassis as the step left it, before any spring pushes.
-    for (RaycastWheel& wheel : wheels_) stand(wheel, pose);
+    const btVector3 down = pose.getBasis() * -kUp;
+    for (std::size_t i = 0; i < wheels_.size(); ++i) {
+        const btVector3 mount = pose * wheels_[i].mount.connection;
+        rays_[i] = {mount, mount + down * (wheels_[i].rest_length + wheels_[i].mount.radius)};
+    }
+    physics_.cast_solid_rays(rays_, hits_, &chassis_);
+    for (std::size_t i = 0; i < wheels_.size(); ++i) stand(wheels_[i], rays_[i], hits_[i], down, pose.getOrigin());
     Kick springs;
     for (const RaycastWheel& wheel : wheels_)
         if (wheel.spring_force > 0.0f)
@@ -86,12 +94,8 @@ void RaycastVehicle::updateAction(btCollisionWorld*, btScalar step) {
     for (RaycastWheel& wheel : wheels_) roll(wheel, step);
 }
 
-void RaycastVehicle::stand(RaycastWheel& wheel, const btTransform& pose) {
-    const btVector3 down = pose.getBasis() * -kUp;
-    const btVector3 mount = pose * wheel.mount.connection;
-    const float reach = wheel.rest_length + wheel.mount.radius;
-    const btVector3 end = mount + down * reach;
-    const engine::RayHit hit = physics_.cast_solid_ray(mount, end, &chassis_);
+void RaycastVehicle::stand(RaycastWheel& wheel, const engine::RaySegment& ray, const engine::RayHit& hit,
+                           const btVector3& down, const btVector3& centre) const {
     wheel.on_ground = hit.body != nullptr;
     wheel.skid = 1.0f;
     wheel.spring_force = 0.0f;
@@ -100,16 +104,17 @@ void RaycastVehicle::stand(RaycastWheel& wheel, const btTransform& pose) {
         wheel.normal = -down;
         return;
     }
-    wheel.contact = mount.lerp(end, hit.fraction);
+    wheel.contact = ray.from.lerp(ray.to, hit.fraction);
     wheel.normal = hit.normal;
     // The travel reaches from the mount down to twice the rest length; the ray, only to the rest length.
+    const float reach = wheel.rest_length + wheel.mount.radius;
     wheel.spring_length = std::max(hit.fraction * reach - wheel.mount.radius, 0.0f);
     // A spring leaning against the ground's normal pushes harder along its own line.
     const float along = -wheel.normal.dot(down);
     float lean = 1.0f / kSteepestSpringDot, lengthening = 0.0f;  // metres per second
     if (along > kSteepestSpringDot) {
         lean = 1.0f / along;
-        const btVector3 velocity = chassis_.getVelocityInLocalPoint(wheel.contact - pose.getOrigin());
+        const btVector3 velocity = chassis_.getVelocityInLocalPoint(wheel.contact - centre);
         lengthening = wheel.normal.dot(velocity) * lean;
     }
     const float damping = (lengthening < 0.0f ? kDampingCompression : kDampingRelaxation) * kCriticalDamping;

@@ -57,8 +57,9 @@ public:
     void debugDraw(btIDebugDraw*) override {}
 
 private:
-    // Finds the ground under the wheel, and how hard its spring pushes the chassis off it.
-    void stand(RaycastWheel& wheel, const btTransform& pose);
+    // Where the wheel's ray found the ground, and how hard its spring pushes the chassis off it.
+    void stand(RaycastWheel& wheel, const engine::RaySegment& ray, const engine::RayHit& hit, const btVector3& down,
+               const btVector3& centre) const;
     void grip(const btTransform& pose, float step);
     static void roll(RaycastWheel& wheel, float step);
 
@@ -67,6 +68,8 @@ private:
     float mass_;
     float most_spring_force_;
     std::vector<RaycastWheel> wheels_;
+    std::vector<engine::RaySegment> rays_;  // one a wheel, down from its mount past the tyre
+    std::vector<engine::RayHit> hits_;
 };
 
 }  // namespace vehiclekit
