@@ -116,10 +116,11 @@ struct RayHit {
     const btRigidBody* body = nullptr;
 };
 
-// The solver's working arrays sized up front for a few cars pressing on each other and on
-// the city, so that the first contacts of a jam allocate nothing.
-struct PresizedSolver : btSequentialImpulseConstraintSolver {
-    PresizedSolver() {
+// Bullet's solver, its working arrays sized up front for a few cars pressing on each other
+// and on the city, so that the first contacts of a jam allocate nothing; and a short way for
+// what it is handed most steps: bodies touching nothing (a car on its wheel rays).
+struct PhysicsSolver : btSequentialImpulseConstraintSolver {
+    PhysicsSolver() {
         m_tmpSolverBodyPool.reserve(64);
         m_tmpSolverContactConstraintPool.reserve(128);
         m_tmpSolverContactFrictionConstraintPool.reserve(256);
@@ -127,6 +128,9 @@ struct PresizedSolver : btSequentialImpulseConstraintSolver {
         m_orderFrictionConstraintPool.reserve(256);
         m_kinematicBodyUniqueIdToSolverBodyTable.reserve(1024);
     }
+    btScalar solveGroup(btCollisionObject** bodies, int body_count, btPersistentManifold** manifolds,
+                        int manifold_count, btTypedConstraint** constraints, int constraint_count,
+                        const btContactSolverInfo& info, btIDebugDraw* debug, btDispatcher* dispatcher) override;
 };
 
 // Room for the contacts of many pairs at once, so that a new crowd of them allocates nothing.
@@ -134,6 +138,20 @@ struct PresizedDispatcher : btCollisionDispatcher {
     explicit PresizedDispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
         m_manifoldsPtr.reserve(256);
     }
+};
+
+// Bullet's world, with its per-step sweeps over every object cut to the moving bodies:
+// static boxes sleep in it, and their bounds are refreshed whenever the game moves one.
+class PhysicsWorld : public btDiscreteDynamicsWorld {
+public:
+    PhysicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                 btCollisionConfiguration* configuration, const std::vector<BodyPool::Owned>& moving)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), moving_(moving) {}
+    void updateAabbs() override;
+    void saveKinematicState(btScalar step) override;
+
+private:
+    const std::vector<BodyPool::Owned>& moving_;
 };
 
 struct Physics::Impl {
@@ -148,12 +166,11 @@ struct Physics::Impl {
     btDefaultCollisionConfiguration configuration;
     PresizedDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
-    PresizedSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-
+    PhysicsSolver solver;
     BodyPool pool;  // declared before the lists, which give their bodies back to it
     // Every body, by kind: the sync visits each list in its own way.
     std::vector<BodyPool::Owned> statics, triggers, moving;
+    PhysicsWorld world{&dispatcher, &broadphase, &solver, &configuration, moving};
     BoxGrid<PhysicsBody> static_grid, trigger_grid;  // built again when one of theirs changes
     bool static_grid_stale = true, trigger_grid_stale = true;
     std::vector<Handle> pending;   // objects whose colliders or bodies were switched

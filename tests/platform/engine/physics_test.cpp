@@ -100,7 +100,8 @@ TEST_F(Road, AMovingBodyIsDrawnBetweenItsLastTwoSteps) {
         << "moved by the game since the step: drawn where it was put";
 }
 
-// Boxes placed through a parent: the parent moves, or the box is given a new one.
+// Boxes placed anew after they were built: through a parent that moves, or a new parent; by
+// their own transform, held across frames; or by their collider's centre.
 const Files held = {{"scenes/held.json", R"({"scene": "held", "objects": [
     {"name": "Holder", "position": [50, 0, 0], "children": [
         {"name": "Gate", "components": [
@@ -116,9 +117,9 @@ struct Placing {
 
 void PrintTo(const Placing& p, std::ostream* out) { *out << p.name; }
 
-class ThroughAParent : public ::testing::TestWithParam<Placing> {};
+class PlacedAnew : public ::testing::TestWithParam<Placing> {};
 
-TEST_P(ThroughAParent, TriggersAndStaticBoxesFollowTheirWorldPlace) {
+TEST_P(PlacedAnew, TriggersAndStaticBoxesFollowTheirWorldPlace) {
     TestWorld w{held};
     w.world().load_scene("held");
     w.run_frames(1);
@@ -128,14 +129,27 @@ TEST_P(ThroughAParent, TriggersAndStaticBoxesFollowTheirWorldPlace) {
     EXPECT_GT(w.object("Car").world_position().y, -1.5f) << "it fell onto the floor, not through where it was";
 }
 
-INSTANTIATE_TEST_SUITE_P(Placings, ThroughAParent,
-                         ::testing::Values(Placing{"ParentMoved",
-                                                   [](TestWorld& w) { w.object("Holder").transform().position = {}; }},
-                                           Placing{"NewParent",
-                                                   [](TestWorld& w) {
-                                                       for (const char* path : {"Holder/Gate", "Holder/Floor"})
-                                                           w.world().set_parent(w.object(path), &w.object("Mount"));
-                                                   }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Placings, PlacedAnew,
+    ::testing::Values(Placing{"ParentMoved", [](TestWorld& w) { w.object("Holder").transform().position = {}; }},
+                      Placing{"NewParent",
+                              [](TestWorld& w) {
+                                  for (const char* path : {"Holder/Gate", "Holder/Floor"})
+                                      w.world().set_parent(w.object(path), &w.object("Mount"));
+                              }},
+                      Placing{"OwnTransformHeld",
+                              [](TestWorld& w) {
+                                  engine::Transform& gate = w.object("Holder/Gate").transform();
+                                  engine::Transform& floor = w.object("Holder/Floor").transform();
+                                  w.run_frames(1);
+                                  gate.position.x = floor.position.x = -50.0f;
+                              }},
+                      Placing{
+                          "ColliderCentre",
+                          [](TestWorld& w) {
+                              for (const char* path : {"Holder/Gate", "Holder/Floor"})
+                                  w.object(path).get_component<engine::BoxCollider>()->center = {-50.0f, 0.0f, 0.0f};
+                          }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
