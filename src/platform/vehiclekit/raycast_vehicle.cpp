@@ -129,7 +129,7 @@ void RaycastVehicle::grip(const btTransform& pose, float step) {
     for (const RaycastWheel& wheel : wheels_) on_ground += wheel.on_ground;
     // The steered wheels share one angle.
     float steering = 0.0f;
-    btVector3 steered_axle(1.0f, 0.0f, 0.0f);
+    btVector3 steered_axle = basis.getColumn(0);
     // All impulses are worked out on the chassis' speeds after the springs, then given together.
     const btVector3 up = basis.getColumn(1);
     Kick tyres;
@@ -137,10 +137,10 @@ void RaycastVehicle::grip(const btTransform& pose, float step) {
         if (!wheel.on_ground) continue;
         if (wheel.steering != 0.0f && wheel.steering != steering) {
             steering = wheel.steering;
-            steered_axle.setValue(std::cos(steering), 0.0f, -std::sin(steering));
+            steered_axle = basis.getColumn(0) * std::cos(steering) - basis.getColumn(2) * std::sin(steering);
         }
-        // The axle turned by the steering, laid in the ground's plane; the tyre rolls across it.
-        btVector3 axle = basis * (wheel.steering == 0.0f ? btVector3(1.0f, 0.0f, 0.0f) : steered_axle);
+        // The axle (the chassis' +x) turned by the steering, laid in the ground's plane; the tyre rolls across it.
+        btVector3 axle = wheel.steering == 0.0f ? basis.getColumn(0) : steered_axle;
         axle -= wheel.normal * wheel.normal.dot(axle);
         axle.normalize();
         const btVector3 forward = wheel.normal.cross(axle);  // both unit and square to each other

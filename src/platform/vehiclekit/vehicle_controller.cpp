@@ -40,6 +40,10 @@ constexpr float kRightingLift = 1.0f;    // metres above where it lay, to drop o
 
 glm::vec3 forward_of(const engine::GameObject& o) { return o.world_rotation() * glm::vec3(0.0f, 0.0f, -1.0f); }
 
+float forward_kmh(const engine::Rigidbody& body, const engine::GameObject& car) {
+    return glm::dot(body.velocity, forward_of(car)) * kMetresPerSecondToKmh;
+}
+
 }  // namespace
 
 VehicleController::VehicleController() = default;
@@ -98,9 +102,7 @@ void VehicleController::start_engine() {
 
 float VehicleController::speed_kmh() const { return glm::length(rigidbody().velocity) * kMetresPerSecondToKmh; }
 
-float VehicleController::forward_speed_kmh() const {
-    return glm::dot(rigidbody().velocity, forward_of(game_object())) * kMetresPerSecondToKmh;
-}
+float VehicleController::forward_speed_kmh() const { return forward_kmh(rigidbody(), game_object()); }
 
 float VehicleController::engine_pitch() const {
     if (!engine_running) return 0.0f;
@@ -108,8 +110,11 @@ float VehicleController::engine_pitch() const {
 }
 
 engine::Rigidbody& VehicleController::rigidbody() const {
+    // Read several times a frame: looked up again only once the one found last is gone.
+    if (engine::Rigidbody* body = rigidbody_.get()) return *body;
     auto* body = game_object().get_component<engine::Rigidbody>();
     if (!body) throw engine::MissingReference("the vehicle \"" + game_object().path() + "\" has no Rigidbody");
+    rigidbody_ = body;
     return *body;
 }
 
@@ -147,10 +152,10 @@ void VehicleController::before_physics_step(float step) {
         inputs = autopilot_ ? *autopilot_ : kit_->player_inputs(world());
         throttle_input = inputs.throttle;
     }
-    apply(inputs, step);
+    apply(inputs, forward_kmh(body, game_object()), step);
 }
 
-void VehicleController::apply(const DriveInputs& asked, float step) {
+void VehicleController::apply(const DriveInputs& asked, float speed, float step) {
     const bool driving = can_control && engine_running;
     DriveInputs in = asked;
     in.throttle = std::clamp(in.throttle, 0.0f, 1.0f);
@@ -158,7 +163,6 @@ void VehicleController::apply(const DriveInputs& asked, float step) {
     in.steer = std::clamp(in.steer, -1.0f, 1.0f);
     applied_ = in;
 
-    const float speed = forward_speed_kmh();
     const float top = std::max(top_speed_kmh, 1.0f);
     // Steering follows the input at a finite rate, and gives less lock at speed.
     const float change = std::clamp(in.steer - steer_, -kSteerRate * step, kSteerRate * step);
@@ -231,14 +235,15 @@ void VehicleController::after_physics_step(float step) {
     SkidMarks::settle(trail_, most_slip, step);
     place_wheels();
     const engine::GameObject& car = game_object();
-    if (standing &&
-        glm::dot(car.world_rotation() * glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(0.0f, 1.0f, 0.0f)) > kSafeStandDot) {
-        safe_position_ = car.world_position();
-        safe_rotation_ = car.world_rotation();
+    const glm::vec3 position = car.world_position();
+    const glm::quat rotation = car.world_rotation();
+    const glm::vec3 up = rotation * glm::vec3(0.0f, 1.0f, 0.0f);
+    if (standing && up.y > kSafeStandDot) {
+        safe_position_ = position;
+        safe_rotation_ = rotation;
         has_safe_pose_ = true;
     }
-    guard_against_falling();
-    right_if_tipped(step);
+    if (!guard_against_falling(position, rotation)) right_if_tipped(position, rotation, step);
 }
 
 void VehicleController::place_wheels() {
@@ -261,38 +266,36 @@ void VehicleController::place_wheels() {
     }
 }
 
-void VehicleController::guard_against_falling() {
-    engine::GameObject& car = game_object();
-    if (car.world_position().y > kFallDepth) return;
+bool VehicleController::guard_against_falling(glm::vec3 at, glm::quat facing) {
+    if (at.y > kFallDepth) return false;
     // Back on the road where it left it, facing along the road; else where it last stood.
     glm::vec3 position = safe_position_;
     glm::quat rotation = safe_rotation_;
     if (const RoadNetwork* roads = RoadNetwork::find(world())) {
-        if (const auto spot = roads->nearest_spot(safe_position_, forward_of(car))) {
+        if (const auto spot = roads->nearest_spot(safe_position_, facing * glm::vec3(0.0f, 0.0f, -1.0f))) {
             position = spot->position;
             rotation = spot->rotation;
         }
     } else if (!has_safe_pose_) {
-        return;
+        return false;
     }
     put_back(position + glm::vec3(0.0f, 0.5f, 0.0f), rotation);
+    return true;
 }
 
-void VehicleController::right_if_tipped(float step) {
-    const engine::GameObject& car = game_object();
-    const glm::vec3 up = car.world_rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
-    if (glm::dot(up, glm::vec3(0.0f, 1.0f, 0.0f)) > kTippedDot) {
+void VehicleController::right_if_tipped(glm::vec3 at, glm::quat facing, float step) {
+    const glm::vec3 up = facing * glm::vec3(0.0f, 1.0f, 0.0f);
+    if (up.y > kTippedDot) {
         tipped_seconds_ = 0.0f;
         return;
     }
     tipped_seconds_ += step;
     if (tipped_seconds_ < kTippedSeconds) return;
-    tipped_seconds_ = 0.0f;
     // Where it lies, facing the way it faced; a car on its nose faces the way its roof did.
-    glm::vec3 heading = forward_of(car);
+    glm::vec3 heading = facing * glm::vec3(0.0f, 0.0f, -1.0f);
     if (glm::length(glm::vec2(heading.x, heading.z)) < 0.1f) heading = up;
     heading.y = 0.0f;
-    put_back(car.world_position() + glm::vec3(0.0f, kRightingLift, 0.0f),
+    put_back(at + glm::vec3(0.0f, kRightingLift, 0.0f),
              glm::quatLookAt(glm::normalize(heading), glm::vec3(0.0f, 1.0f, 0.0f)));
 }
 
@@ -303,6 +306,7 @@ void VehicleController::put_back(glm::vec3 position, glm::quat rotation) {
     body.velocity = glm::vec3(0.0f);
     body.angularVelocity = glm::vec3(0.0f);
     steer_ = 0.0f;
+    tipped_seconds_ = 0.0f;
 }
 
 }  // namespace vehiclekit

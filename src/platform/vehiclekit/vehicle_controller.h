@@ -71,14 +71,17 @@ public:
 private:
     void gather_wheels();
     void build_vehicle(btRigidBody& chassis);
-    void apply(const DriveInputs& inputs, float step);
+    // SPEED: km/h along the way the car faces.
+    void apply(const DriveInputs& inputs, float speed, float step);
     void place_wheels();
-    void guard_against_falling();
-    void right_if_tipped(float step);
+    // Given where the car is after the step. True when it fell and was put back.
+    bool guard_against_falling(glm::vec3 at, glm::quat facing);
+    void right_if_tipped(glm::vec3 at, glm::quat facing, float step);
     // Sets the car down at POSITION facing ROTATION, at rest.
     void put_back(glm::vec3 position, glm::quat rotation);
 
-    VehicleKit* kit_ = nullptr;  // the world's, which outlives its components; looked up once
+    VehicleKit* kit_ = nullptr;                         // the world's, which outlives its components; looked up once
+    mutable engine::Ref<engine::Rigidbody> rigidbody_;  // the chassis' body, as last found
     std::vector<engine::Ref<VehicleWheel>> wheels_;
     SkidTrail trail_;
     std::unique_ptr<RaycastVehicle> vehicle_;
