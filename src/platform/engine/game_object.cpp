@@ -1,5 +1,6 @@
 #include "platform/engine/game_object.h"
 
+#include "platform/engine/bits.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/type_registry.h"
 #include "platform/engine/world.h"
@@ -27,7 +28,9 @@ const GameObject::Placement& GameObject::placement() const {
     const Placement* above = parent_ ? &parent_->placement() : nullptr;
     const std::uint64_t parent_stamp = above ? above->stamp : 0;
     Placement& p = placement_;
-    if (p.stamp != 0 && p.parent_stamp == parent_stamp && p.local == transform_) return p;
+    // Bit for bit: cheaper than float by float, and the same bits give the same placement.
+    if (p.stamp != 0 && (differing_bits(p.parent_stamp, parent_stamp) | differing_bits(p.local, transform_)) == 0)
+        return p;
     p.local = transform_;
     p.parent_stamp = parent_stamp;
     p.stamp = ++last_stamp;

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <glm/geometric.hpp>
-#include <type_traits>
 
+#include "platform/engine/bits.h"
 #include "platform/engine/box_overlap.h"
 #include "platform/engine/bullet_memory.h"
 #include "platform/engine/game_object.h"
@@ -51,40 +50,6 @@ btTransform box_pose(const GameObject& o, const BoxCollider& c) {
     return btTransform(to_bt(rotation), to_bt(o.world_position() + rotation * c.center));
 }
 
-// Bit for bit: a few word compares where glm's operators compare float by float. A zero
-// that changed sign counts as a change, which costs one needless update.
-template <class T>
-bool same_bits(const T& a, const T& b) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-// Every bit in which pairs of values differ, folded into one word with no early way out:
-// a body that stayed put (nearly all of them, every step) costs a few loads and no branch.
-class Difference {
-public:
-    template <class T>
-    void fold(const T& a, const T& b) {
-        static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % 4 == 0);
-        const auto* x = reinterpret_cast<const unsigned char*>(&a);
-        const auto* y = reinterpret_cast<const unsigned char*>(&b);
-        std::size_t at = 0;
-        for (; at + 8 <= sizeof(T); at += 8) fold_word<std::uint64_t>(x + at, y + at);
-        if constexpr (sizeof(T) % 8 != 0) fold_word<std::uint32_t>(x + at, y + at);
-    }
-    bool none() const { return bits_ == 0; }
-
-private:
-    template <class Word>
-    void fold_word(const unsigned char* x, const unsigned char* y) {
-        Word u, v;
-        std::memcpy(&u, x, sizeof u);
-        std::memcpy(&v, y, sizeof v);
-        bits_ |= u ^ v;
-    }
-    std::uint64_t bits_ = 0;
-};
-
 void see_place(const GameObject& o, PhysicsBody& b) {
     b.seen = o.transform();
     b.seen_parent = o.parent();
@@ -111,20 +76,17 @@ private:
 // box. Exact, as a Transform& held by the game may be written at any time.
 bool changed_since_seen(const GameObject& o, const BoxCollider& c, const PhysicsBody& b, ParentPlacements& parents) {
     const GameObject* parent = o.parent();
-    Difference d;
-    d.fold(o.transform(), b.seen);
-    d.fold(parent, b.seen_parent);
-    d.fold(parents.of(parent), b.seen_parent_placement);
-    d.fold(c.center, b.center);
-    d.fold(c.size, b.size);
-    return !d.none();
+    return (differing_bits(o.transform(), b.seen) | differing_bits(parent, b.seen_parent) |
+            differing_bits(parents.of(parent), b.seen_parent_placement) | differing_bits(c.center, b.center) |
+            differing_bits(c.size, b.size)) != 0;
 }
 
 // Whether the object may stand elsewhere in the world than the body last saw it; notes where.
 bool moved_since_seen(const GameObject& o, PhysicsBody& b, ParentPlacements& parents) {
     const GameObject* parent = o.parent();
     const std::uint64_t parent_placement = parents.of(parent);
-    if (parent == b.seen_parent && parent_placement == b.seen_parent_placement && same_bits(o.transform(), b.seen))
+    if (parent == b.seen_parent && parent_placement == b.seen_parent_placement &&
+        !differing_bits(o.transform(), b.seen))
         return false;
     b.seen = o.transform();
     b.seen_parent = parent;
@@ -463,7 +425,7 @@ void Physics::hand_over_moving() {
             continue;
         }
         const bool moved = changed_since_seen(*o, *c, *b, parents) && moved_since_seen(*o, *b, parents);
-        if (!same_bits(c->center, b->center) || !same_bits(c->size, b->size) ||
+        if (differing_bits(c->center, b->center) || differing_bits(c->size, b->size) ||
             (moved && o->world_scale() != b->scale) || rb->isKinematic != (b->kind == BodyKind::Kinematic)) {
             mark(*o);
             continue;
@@ -511,7 +473,7 @@ void Physics::hand_over_placed() {
             const BoxCollider* c = b->collider_now;
             if (!changed_since_seen(*o, *c, *b, parents)) continue;
             const bool moved = moved_since_seen(*o, *b, parents);
-            if (!same_bits(c->center, b->center) || !same_bits(c->size, b->size) ||
+            if (differing_bits(c->center, b->center) || differing_bits(c->size, b->size) ||
                 (moved && o->world_scale() != b->scale)) {
                 mark(*o);
                 continue;

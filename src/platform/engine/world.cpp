@@ -1,6 +1,7 @@
 #include "platform/engine/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "platform/engine/errors.h"
@@ -16,6 +17,11 @@ constexpr int kLoadMinFrames = 3;
 constexpr double kSummedTimeSlack = 1e-9;
 
 }  // namespace
+
+std::size_t World::next_service_kind() {
+    static std::atomic<std::size_t> kinds{0};
+    return kinds++;
+}
 
 World::World(const WorldSetup& setup)
     : assets_(setup.assets),

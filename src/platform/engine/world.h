@@ -19,8 +19,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/application.h"
@@ -144,7 +142,11 @@ public:
     // platform package (the vehicle kit, say), fresh for every game.
     template <class T>
     T& service() {
-        std::shared_ptr<void>& slot = services_[std::type_index(typeid(T))];
+        // Each kind has a slot of its own, numbered once for the program: asked for several
+        // times a frame, a service is found without hashing its type's name.
+        static const std::size_t kind = next_service_kind();
+        if (kind >= services_.size()) services_.resize(kind + 1);
+        std::shared_ptr<void>& slot = services_[kind];
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
@@ -156,6 +158,8 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+
+    static std::size_t next_service_kind();
 
     struct RoutineRun {
         Handle owner;
@@ -219,7 +223,7 @@ private:
     InputRouter* input_router_ = nullptr;
     std::vector<FrameEndListener*> frame_end_listeners_;
     // Declared before the scenes, so a service outlives every component that may use it.
-    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::shared_ptr<void>> services_;  // by kind
 
     Scene kept_{"DontDestroyOnLoad"};
     std::unique_ptr<Scene> active_;
