@@ -400,6 +400,9 @@ void Physics::step(float step) {
                [step](PhysicsAgent& agent, const Component&) { agent.before_physics_step(step); });
     hand_over_moving();
     hand_over_placed();
+    // Bodies whose kind or box the game changed are built again now, from where it put them,
+    // before Bullet moves the old ones and the step writes their pose over the game's.
+    sync_pending();
     if (impl_->static_grid_stale) {
         impl_->static_grid.rebuild(impl_->statics, bounds_of);
         impl_->static_grid_stale = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -98,6 +99,35 @@ TEST_F(Road, AMovingBodyIsDrawnBetweenItsLastTwoSteps) {
     car_object.transform().position = {3.0f, 0.0f, 0.0f};
     EXPECT_EQ(physics.drawn_transform(car_object, 0.5f).position, glm::vec3(3.0f, 0.0f, 0.0f))
         << "moved by the game since the step: drawn where it was put";
+}
+
+// A body built again at a step (its kind or box changed) starts from where the game put it in
+// the same frame, not from where the old body's step left it.
+TEST_F(Road, ABodyBuiltAgainStartsWhereTheGamePutItThatFrame) {
+    const struct {
+        const char* what;
+        void (*change)(engine::GameObject& car);
+    } cases[] = {
+        {"made kinematic", [](engine::GameObject& car) { car.get_component<engine::Rigidbody>()->isKinematic = true; }},
+        {"its box grown",
+         [](engine::GameObject& car) {
+             car.get_component<engine::BoxCollider>()->size = {1.5f, 1.5f, 1.5f};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld world{road};
+        world.world().load_scene("road");
+        engine::GameObject& car = world.object("Car");
+        car.get_component<engine::Rigidbody>()->velocity = {6.0f, 0.0f, 0.0f};
+        world.run_frames(30);
+        c.change(car);
+        car.transform().position = {-20.0f, 3.0f, 0.0f};
+        world.run_frames(1);
+        world.run_frames(10);
+        EXPECT_LT(glm::distance(car.world_position(), glm::vec3(-20.0f, 3.0f, 0.0f)), 2.0f)
+            << "moved on from where it was put, 20 m from where it drove";
+    }
 }
 
 // Boxes placed anew after they were built: through a parent that moves, or a new parent; by
