@@ -4,6 +4,9 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <array>
+#include <utility>
+
 #include "allocation_count.h"
 #include "app/session.h"
 #include "app/window/advert_layer.h"
@@ -79,6 +82,27 @@ BENCHMARK(BM_GameplayDrawLists)->Unit(benchmark::kMicrosecond);
     glFinish();
 }
 
+// What the driver did for one more frame, where it can tell (desktop GL with pipeline
+// statistics): triangles sent, vertices shaded, triangles left after clipping, fragments shaded.
+void count_driver_work(benchmark::State& state, window::OffscreenRenderer& r, Gameplay& g) {
+    if (!epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query")) return;
+    constexpr std::array<std::pair<GLenum, const char*>, 4> kCounts{{{GL_PRIMITIVES_SUBMITTED, "triangles"},
+                                                                     {GL_VERTEX_SHADER_INVOCATIONS, "vertices"},
+                                                                     {GL_CLIPPING_OUTPUT_PRIMITIVES, "clipped"},
+                                                                     {GL_FRAGMENT_SHADER_INVOCATIONS, "fragments"}}};
+    std::array<GLuint, kCounts.size()> queries{};
+    glGenQueries(static_cast<GLsizei>(queries.size()), queries.data());
+    for (std::size_t i = 0; i < kCounts.size(); ++i) glBeginQuery(kCounts[i].first, queries[i]);
+    r.draw_only(g.session.world(), g.session.ads());
+    for (const auto& [target, name] : kCounts) glEndQuery(target);
+    for (std::size_t i = 0; i < kCounts.size(); ++i) {
+        GLuint64 count = 0;
+        glGetQueryObjectui64v(queries[i], GL_QUERY_RESULT, &count);
+        state.counters[kCounts[i].second] = static_cast<double>(count);
+    }
+    glDeleteQueries(static_cast<GLsizei>(queries.size()), queries.data());
+}
+
 void BM_GameplayFrameDrawn(benchmark::State& state) {
     Gameplay& g = gameplay();
     window::OffscreenRenderer& r = renderer();
@@ -88,6 +112,7 @@ void BM_GameplayFrameDrawn(benchmark::State& state) {
     }
     for (auto _ : state) draw_whole_frame(r, g);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    count_driver_work(state, r, g);
 }
 BENCHMARK(BM_GameplayFrameDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
 

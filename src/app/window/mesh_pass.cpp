@@ -1,6 +1,5 @@
 #include "app/window/mesh_pass.h"
 
-#include <cstddef>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
@@ -106,31 +105,6 @@ void main() {
 }
 )";
 
-// Shadows need only where each point lands.
-const char* const kShadowVertexShader = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 4) in mat4 i_model;
-uniform mat4 u_view_projection;
-uniform mat4 u_place;
-out vec3 v_world;
-void main() {
-    vec4 world = u_place * i_model * vec4(a_position, 1.0);
-    v_world = world.xyz;
-    gl_Position = u_view_projection * world;
-}
-)";
-
-const char* const kShadowFragmentShader = R"(
-in vec3 v_world;
-uniform vec3 u_eye;
-uniform vec2 u_haze;
-out vec4 o_colour;
-void main() {
-    float haze = smoothstep(u_haze.x, u_haze.y, length(v_world - u_eye));
-    o_colour = vec4(0.02, 0.03, 0.06, 0.42 * (1.0 - haze));
-}
-)";
-
 // How much of the sun each kind mirrors; 0 for a matt one.
 float shine_of(engine::MeshKind kind) {
     switch (kind) {
@@ -175,25 +149,7 @@ GLuint make_facade_texture_object() {
     return id;
 }
 
-constexpr GLuint kModelAttribute = 4, kColourAttribute = 8, kExtrasAttribute = 9;
-
 }  // namespace
-
-InstanceBuffer::InstanceBuffer() { glGenBuffers(1, &id_); }
-
-InstanceBuffer::~InstanceBuffer() { glDeleteBuffers(1, &id_); }
-
-void InstanceBuffer::upload(const std::vector<MeshInstance>& instances, Usage usage) {
-    if (instances.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, id_);
-    const GLenum hint = usage == Usage::Static ? GL_STATIC_DRAW : GL_STREAM_DRAW;
-    const auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance));
-    if (instances.size() > capacity_ || usage == Usage::Static) {
-        capacity_ = usage == Usage::Static ? instances.size() : instances.size() * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(MeshInstance)), nullptr, hint);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
-}
 
 MeshPass::LitProgram::LitProgram(MeshLook look)
     : program(lit_source(kLitVertexShader, look).c_str(), lit_source(kLitFragmentShader, look).c_str()),
@@ -224,84 +180,26 @@ void MeshPass::LitProgram::begin(const View& view, const Lighting& light) const 
 
 MeshPass::MeshPass()
     : lit_{LitProgram(MeshLook::Plain), LitProgram(MeshLook::Windows), LitProgram(MeshLook::Shiny)},
-      shadow_(kShadowVertexShader, kShadowFragmentShader),
-      shadow_uniforms_{shadow_.uniform("u_view_projection"), shadow_.uniform("u_place"), shadow_.uniform("u_eye"),
-                       shadow_.uniform("u_haze")},
       facade_(make_facade_texture_object()) {}
 
 MeshPass::~MeshPass() {
-    for (const MeshBuffers& m : meshes_) {
-        glDeleteBuffers(1, &m.vertices);
-        glDeleteBuffers(1, &m.indices);
-        glDeleteVertexArrays(1, &m.vertex_array);
-    }
+    for (const MeshBuffers& m : meshes_) delete_mesh(m.gpu);
     glDeleteTextures(1, &facade_);
 }
 
 void MeshPass::upload_new_meshes(const MeshCatalogue& catalogue) {
     while (meshes_.size() < catalogue.size()) {
         const auto id = static_cast<MeshId>(meshes_.size());
-        const Mesh& mesh = catalogue.mesh(id);
-        MeshBuffers b;
-        b.index_count = static_cast<GLsizei>(mesh.indices.size());
-        b.shine = shine_of(catalogue.kind(id));
-        b.look = look_of(catalogue.kind(id));
         const engine::MeshKind kind = catalogue.kind(id);
-        b.box_shadow = kind == engine::MeshKind::Building || kind == engine::MeshKind::CarBody;
-        if (kind == engine::MeshKind::Box) box_ = id;
-        glGenVertexArrays(1, &b.vertex_array);
-        glBindVertexArray(b.vertex_array);
-        glGenBuffers(1, &b.vertices);
-        glBindBuffer(GL_ARRAY_BUFFER, b.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
-                     mesh.vertices.data(), GL_STATIC_DRAW);
-        const auto vertex_attribute = [](GLuint location, GLint size, std::size_t offset) {
-            glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                                  reinterpret_cast<void*>(offset));
-        };
-        vertex_attribute(0, 3, offsetof(MeshVertex, position));
-        vertex_attribute(1, 3, offsetof(MeshVertex, normal));
-        vertex_attribute(2, 4, offsetof(MeshVertex, tint));
-        vertex_attribute(3, 4, offsetof(MeshVertex, look));
-        glGenBuffers(1, &b.indices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                     mesh.indices.data(), GL_STATIC_DRAW);
-        for (GLuint a = kModelAttribute; a <= kExtrasAttribute; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribDivisor(a, 1);
-        }
-        glBindVertexArray(0);
-        meshes_.push_back(b);
+        meshes_.push_back({upload_mesh(catalogue.mesh(id)), look_of(kind), shine_of(kind)});
     }
 }
 
 void MeshPass::begin(const View& view, const Lighting& light) {
-    towards_sun_ = light.towards_sun;
     view_projection_ = view.view_projection;
     for (const LitProgram& lit : lit_) lit.begin(view, light);
-    glUseProgram(shadow_.id());
-    glUniformMatrix4fv(shadow_uniforms_.view_projection, 1, GL_FALSE, glm::value_ptr(view.view_projection));
-    glUniform3fv(shadow_uniforms_.eye, 1, glm::value_ptr(view.eye));
-    glUniform2f(shadow_uniforms_.haze, light.haze_start, light.haze_end);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_ARRAY, facade_);
-}
-
-void MeshPass::draw_run(const MeshBuffers& mesh, const InstanceBuffer& buffer, std::size_t first, std::size_t count) {
-    glBindVertexArray(mesh.vertex_array);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer.id());
-    const std::size_t base = first * sizeof(MeshInstance);
-    for (GLuint column = 0; column < 4; ++column)
-        glVertexAttribPointer(
-            kModelAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-            reinterpret_cast<void*>(base + offsetof(MeshInstance, model) + column * sizeof(glm::vec4)));
-    glVertexAttribPointer(kColourAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                          reinterpret_cast<void*>(base + offsetof(MeshInstance, colour)));
-    glVertexAttribPointer(kExtrasAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                          reinterpret_cast<void*>(base + offsetof(MeshInstance, extras)));
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.index_count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
 }
 
 void MeshPass::draw_lit(const InstanceBatch& batch, const InstanceBuffer& buffer, Placement placement,
@@ -331,7 +229,7 @@ void MeshPass::draw_lit(const InstanceBatch& batch, const InstanceBuffer& buffer
             in_use = &lit;
         }
         if (mesh.look == MeshLook::Shiny) glUniform1f(lit.shine, mesh.shine);
-        draw_run(mesh, buffer, run.first, run.count);
+        draw_instances(mesh.gpu, buffer, run.first, run.count);
     }
     if (placement == Placement::Mirrored) {
         const glm::mat4 identity{1.0f};
@@ -340,28 +238,6 @@ void MeshPass::draw_lit(const InstanceBatch& batch, const InstanceBuffer& buffer
             glUniformMatrix4fv(lit.place, 1, GL_FALSE, glm::value_ptr(identity));
         }
         glFrontFace(GL_CCW);
-    }
-    glBindVertexArray(0);
-}
-
-void MeshPass::draw_shadows(const InstanceBatch& batch, const InstanceBuffer& buffer, float height) {
-    if (batch.runs.empty()) return;
-    glUseProgram(shadow_.id());
-    // Every point slides along the sun's rays down to the plane y = height.
-    const glm::vec3 l = towards_sun_;
-    glm::mat4 flatten{1.0f};
-    flatten[1] = glm::vec4(-l.x / l.y, 0.0f, -l.z / l.y, 0.0f);
-    flatten[3] = glm::vec4(height * l.x / l.y, height, height * l.z / l.y, 1.0f);
-    glUniformMatrix4fv(shadow_uniforms_.place, 1, GL_FALSE, glm::value_ptr(flatten));
-    for (const InstanceRun& run : batch.runs) {
-        if (run.casts != ShadowCast::Yes) continue;
-        // A shadow falls away from the sun, as far as its caster stands high.
-        Bounds reach = run.bounds;
-        reach.low += glm::min(glm::vec3(0.0f), -l / l.y * reach.high.y);
-        reach.high += glm::max(glm::vec3(0.0f), -l / l.y * reach.high.y);
-        if (!reach.seen_by(view_projection_)) continue;
-        const MeshBuffers& mesh = meshes_[run.mesh];
-        draw_run(mesh.box_shadow && box_ ? meshes_[*box_] : mesh, buffer, run.first, run.count);
     }
     glBindVertexArray(0);
 }

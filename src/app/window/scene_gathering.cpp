@@ -26,21 +26,6 @@ glm::mat4 local_matrix(const engine::Transform& t) {
 constexpr float kFlatHeight = 0.25f;
 constexpr float kLowestTop = 0.3f;
 
-// Flat things cast nothing; wheels and lamp posts cast too little to be worth their vertices.
-bool casts_shadow(engine::MeshKind kind) {
-    switch (kind) {
-        case engine::MeshKind::Water:
-        case engine::MeshKind::Mirror:
-        case engine::MeshKind::Pool:
-        case engine::MeshKind::Stripes:
-        case engine::MeshKind::Wheel:
-        case engine::MeshKind::LampPost:
-            return false;
-        default:
-            return true;
-    }
-}
-
 // The static city is drawn top down: what stands on the ground first, the ground last,
 // so the depth test spares the ground's pixels that roads, pavements and houses hide.
 // Within a layer, things are grouped by the square of the city they stand in, so the
@@ -91,6 +76,21 @@ glm::vec2 window_variant(const glm::mat4& model) {
 }
 
 }  // namespace
+
+ShadowShape shadow_shape(engine::MeshKind kind) {
+    switch (kind) {
+        case engine::MeshKind::Building:
+        case engine::MeshKind::Box:
+            return ShadowShape::Footprint;
+        case engine::MeshKind::CarBody:
+        case engine::MeshKind::Tree:
+        case engine::MeshKind::Cross:
+        case engine::MeshKind::Barrier:
+            return ShadowShape::Blob;
+        default:
+            return ShadowShape::None;
+    }
+}
 
 void Bounds::add(const glm::mat4& model) {
     const glm::vec3 centre{model[3]};
@@ -196,7 +196,8 @@ struct SceneGathering::Walk {
         }
         const bool see_through = item.instance.colour.a < 1.0f;
         const float height = glm::length(glm::vec3(model[1]));
-        if (!see_through && casts_shadow(info->kind) && height >= kFlatHeight && model[3].y + height / 2 >= kLowestTop)
+        if (!see_through && shadow_shape(info->kind) != ShadowShape::None && height >= kFlatHeight &&
+            model[3].y + height / 2 >= kLowestTop)
             item.casts = ShadowCast::Yes;
         if (renderer.isStatic)
             (see_through ? into.static_see_through_ : into.static_items_).push_back(item);

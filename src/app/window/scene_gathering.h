@@ -27,6 +27,12 @@ struct MeshInstance {
 
 enum class ShadowCast : std::uint8_t { No, Yes };
 
+// How a kind's shadow is drawn: none (flat things, and what casts too little to be worth
+// it: wheels, lamp posts, a car's cabin over its body's blob, the bonus arches), a soft
+// blob, or the outline of its box (a building's, a box's).
+enum class ShadowShape : std::uint8_t { None, Blob, Footprint };
+ShadowShape shadow_shape(engine::MeshKind kind);
+
 struct Gathered {
     MeshInstance instance;
     MeshId mesh = 0;

@@ -66,8 +66,9 @@ void WorldPass::draw(engine::World& world, float aspect) {
     glStencilFunc(GL_EQUAL, 0, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     const float shadow_height = mirror.present ? mirror.height + 0.005f : kCityShadowHeight;
-    pass_.draw_shadows(scene_.statics(), statics_, shadow_height);
-    pass_.draw_shadows(scene_.moving(), moving_, shadow_height);
+    shadows_.begin(view, light, shadow_height);
+    shadows_.draw(scene_.statics(), statics_, meshes_);
+    shadows_.draw(scene_.moving(), moving_, meshes_);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
 

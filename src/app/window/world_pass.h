@@ -7,6 +7,7 @@
 
 #include "app/window/mesh_pass.h"
 #include "app/window/scene_gathering.h"
+#include "app/window/shadow_pass.h"
 #include "app/window/sky_pass.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ private:
     MeshCatalogue meshes_;
     SceneGathering scene_;
     MeshPass pass_;
+    ShadowPass shadows_;
     SkyPass sky_;
     InstanceBuffer statics_, moving_, see_through_, glows_, skids_;
     std::uint64_t uploaded_statics_ = 0;
