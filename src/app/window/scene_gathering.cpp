@@ -114,13 +114,29 @@ void InstanceBatch::pack(std::span<const Gathered> items) {
     runs.clear();
     std::int32_t group = 0;
     for (const Gathered& item : items) {
-        if (runs.empty() || runs.back().mesh != item.mesh || runs.back().casts != item.casts || group != item.group)
-            runs.push_back({item.mesh, static_cast<std::uint32_t>(instances.size()), 0, item.casts, {}, item.group});
+        if (runs.empty() || runs.back().mesh != item.mesh || group != item.group)
+            runs.push_back({item.mesh, static_cast<std::uint32_t>(instances.size()), 0, {}, item.group});
         group = item.group;
         instances.push_back(item.instance);
         ++runs.back().count;
         runs.back().bounds.add(item.instance.model);
     }
+}
+
+void ShadowCasters::pack(std::span<const Gathered> items) {
+    instances.clear();
+    footprint_bounds = blob_bounds = {};
+    for (const Gathered& item : items)
+        if (item.shadow == ShadowShape::Footprint) {
+            instances.push_back(item.instance);
+            footprint_bounds.add(item.instance.model);
+        }
+    footprints = static_cast<std::uint32_t>(instances.size());
+    for (const Gathered& item : items)
+        if (item.shadow == ShadowShape::Blob) {
+            instances.push_back(item.instance);
+            blob_bounds.add(item.instance.model);
+        }
 }
 
 // One walk over the world: what it finds, and what it has seen of the static renderers.
@@ -196,9 +212,8 @@ struct SceneGathering::Walk {
         }
         const bool see_through = item.instance.colour.a < 1.0f;
         const float height = glm::length(glm::vec3(model[1]));
-        if (!see_through && shadow_shape(info->kind) != ShadowShape::None && height >= kFlatHeight &&
-            model[3].y + height / 2 >= kLowestTop)
-            item.casts = ShadowCast::Yes;
+        if (!see_through && height >= kFlatHeight && model[3].y + height / 2 >= kLowestTop)
+            item.shadow = shadow_shape(info->kind);
         if (renderer.isStatic)
             (see_through ? into.static_see_through_ : into.static_items_).push_back(item);
         else
@@ -228,9 +243,10 @@ void SceneGathering::gather(engine::World& world, MeshCatalogue& meshes) {
     for (Gathered& g : static_items_) g.group = group_of(g.instance.model);
     std::stable_sort(static_items_.begin(), static_items_.end(), [](const Gathered& a, const Gathered& b) {
         if (a.group != b.group) return a.group < b.group;
-        return a.mesh != b.mesh ? a.mesh < b.mesh : a.casts > b.casts;
+        return a.mesh < b.mesh;
     });
     statics_.pack(static_items_);
+    static_shadows_.pack(static_items_);
 }
 
 void SceneGathering::order_for_view(const glm::mat4& view_projection, glm::vec3 eye) {
@@ -258,16 +274,16 @@ void SceneGathering::order_for_view(const glm::mat4& view_projection, glm::vec3 
         measure(g);
         if (g.distance > kDetailDistance * kDetailDistance && g.far_mesh != g.mesh) {
             g.mesh = g.far_mesh;
-            g.casts = ShadowCast::No;
+            g.shadow = ShadowShape::None;
         }
     }
     std::erase_if(moving_items_, [](const Gathered& g) { return g.mesh == kNoMesh; });
     std::sort(moving_items_.begin(), moving_items_.end(), [](const Gathered& a, const Gathered& b) {
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
-        if (a.casts != b.casts) return a.casts > b.casts;
         return a.distance < b.distance;
     });
     moving_.pack(moving_items_);
+    moving_shadows_.pack(moving_items_);
     // The static see-through things (the lake) take their place among the moving ones.
     see_through_items_.insert(see_through_items_.end(), static_see_through_.begin(), static_see_through_.end());
     for (Gathered& g : see_through_items_) measure(g);

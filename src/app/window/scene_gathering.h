@@ -25,8 +25,6 @@ struct MeshInstance {
     glm::vec4 extras{0.0f};
 };
 
-enum class ShadowCast : std::uint8_t { No, Yes };
-
 // How a kind's shadow is drawn: none (flat things, and what casts too little to be worth
 // it: wheels, lamp posts, a car's cabin over its body's blob, the bonus arches), a soft
 // blob, or the outline of its box (a building's, a box's).
@@ -37,7 +35,7 @@ struct Gathered {
     MeshInstance instance;
     MeshId mesh = 0;
     MeshId far_mesh = 0;  // drawn instead beyond kDetailDistance: a plain box for a car's body, kNoMesh for its wheels
-    ShadowCast casts = ShadowCast::No;
+    ShadowShape shadow = ShadowShape::None;
     float distance = 0.0f;   // squared, from the eye; set when ordered
     std::int32_t group = 0;  // runs never mix groups (a static thing's layer and place)
 };
@@ -54,7 +52,6 @@ struct Bounds {
 struct InstanceRun {
     MeshId mesh = 0;
     std::uint32_t first = 0, count = 0;
-    ShadowCast casts = ShadowCast::No;
     Bounds bounds;
     std::int32_t group = 0;
 };
@@ -63,7 +60,16 @@ struct InstanceBatch {
     std::vector<InstanceRun> runs;
     // The order to draw the runs in; their own order when empty.
     std::vector<std::uint32_t> order;
-    // Keeps the order of `items`, starting a run wherever the mesh, the shadow or the group changes.
+    // Keeps the order of `items`, starting a run wherever the mesh or the group changes.
+    void pack(std::span<const Gathered> items);
+};
+
+// The instances that cast a shadow, by its shape, each shape drawn at once: the
+// footprints first, then the blobs.
+struct ShadowCasters {
+    std::vector<MeshInstance> instances;
+    std::uint32_t footprints = 0;
+    Bounds footprint_bounds, blob_bounds;
     void pack(std::span<const Gathered> items);
 };
 
@@ -95,9 +101,12 @@ public:
 
     // Its runs in the order of the last view: layer by layer, the nearest squares first.
     const InstanceBatch& statics() const { return statics_; }
+    // Packed with the statics, when they change.
+    const ShadowCasters& static_shadows() const { return static_shadows_; }
     // Counts the times the static batch was packed: a pass uploads it when this changes.
     std::uint64_t statics_version() const { return statics_version_; }
     const InstanceBatch& moving() const { return moving_; }
+    const ShadowCasters& moving_shadows() const { return moving_shadows_; }
     const InstanceBatch& see_through() const { return see_through_; }
     // Pools of light, added over everything else.
     const InstanceBatch& glows() const { return glows_; }
@@ -113,6 +122,7 @@ private:
     std::vector<Gathered> moving_items_, see_through_items_, glow_items_;
     std::vector<Gathered> static_items_, static_see_through_, static_glows_;
     InstanceBatch statics_, moving_, see_through_, glows_;
+    ShadowCasters static_shadows_, moving_shadows_;
     std::uint64_t statics_signature_ = 0, statics_version_ = 0;
     MirrorFloor mirror_, static_mirror_;
 };

@@ -122,25 +122,25 @@ void ShadowPass::begin(const View& view, const Lighting& light, float height) {
     }
 }
 
-void ShadowPass::draw(const InstanceBatch& batch, const InstanceBuffer& buffer, const MeshCatalogue& meshes) {
+void ShadowPass::draw_shape(const Shape& shape, const Bounds& bounds, const InstanceBuffer& buffer, std::size_t first,
+                            std::size_t count) {
+    if (count == 0) return;
+    // A shadow falls away from the sun, as far as its caster stands high.
     const glm::vec3 l = towards_sun_;
+    const glm::vec3 fall = -l / l.y * (bounds.high.y - height_);
+    Bounds reach = bounds;
+    reach.low = glm::min(reach.low, reach.low + fall);
+    reach.high = glm::max(reach.high, reach.high + fall);
+    if (!reach.seen_by(view_projection_)) return;
+    glUseProgram(shape.program.id());
+    draw_instances(shape.mesh, buffer, first, count);
+}
+
+void ShadowPass::draw(const ShadowCasters& casters, const InstanceBuffer& buffer) {
     // Outlines first: a blob over a building's shadow leaves it as it is.
-    for (const ShadowShape kind : {ShadowShape::Footprint, ShadowShape::Blob}) {
-        const Shape& s = shape(kind);
-        bool in_use = false;
-        for (const InstanceRun& run : batch.runs) {
-            if (run.casts != ShadowCast::Yes || shadow_shape(meshes.kind(run.mesh)) != kind) continue;
-            // A shadow falls away from the sun, as far as its caster stands high.
-            Bounds reach = run.bounds;
-            const glm::vec3 fall = -l / l.y * (reach.high.y - height_);
-            reach.low = glm::min(reach.low, reach.low + fall);
-            reach.high = glm::max(reach.high, reach.high + fall);
-            if (!reach.seen_by(view_projection_)) continue;
-            if (!in_use) glUseProgram(s.program.id());
-            in_use = true;
-            draw_instances(s.mesh, buffer, run.first, run.count);
-        }
-    }
+    draw_shape(shapes_[1], casters.footprint_bounds, buffer, 0, casters.footprints);
+    draw_shape(shapes_[0], casters.blob_bounds, buffer, casters.footprints,
+               casters.instances.size() - casters.footprints);
     glBindVertexArray(0);
 }
 

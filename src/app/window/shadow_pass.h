@@ -10,7 +10,7 @@
 #include "app/window/gl_program.h"
 #include "app/window/gpu_mesh.h"
 #include "app/window/lighting.h"
-#include "app/window/mesh_catalogue.h"
+#include "app/window/scene_gathering.h"
 
 namespace window {
 
@@ -25,8 +25,8 @@ public:
 
     // Shadows until the next begin lie on the plane y = `height`.
     void begin(const View& view, const Lighting& lighting, float height);
-    // The shadows of the batch's casting runs that the view may see.
-    void draw(const InstanceBatch& batch, const InstanceBuffer& buffer, const MeshCatalogue& meshes);
+    // The casters' shadows, `buffer` holding their instances; each shape in one draw, when the view may see it.
+    void draw(const ShadowCasters& casters, const InstanceBuffer& buffer);
 
 private:
     struct Shape {
@@ -35,7 +35,8 @@ private:
         GLint view_projection, sun, height, eye, haze;
         GpuMesh mesh;
     };
-    Shape& shape(ShadowShape s) { return s == ShadowShape::Blob ? shapes_[0] : shapes_[1]; }
+    void draw_shape(const Shape& shape, const Bounds& bounds, const InstanceBuffer& buffer, std::size_t first,
+                    std::size_t count);
 
     std::array<Shape, 2> shapes_;
     glm::vec3 towards_sun_{0.0f, 1.0f, 0.0f};

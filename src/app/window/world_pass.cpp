@@ -33,9 +33,11 @@ void WorldPass::draw(engine::World& world, float aspect) {
     pass_.upload_new_meshes(meshes_);
     if (scene_.statics_version() != uploaded_statics_) {
         statics_.upload(scene_.statics().instances, InstanceBuffer::Usage::Static);
+        static_shadows_.upload(scene_.static_shadows().instances, InstanceBuffer::Usage::Static);
         uploaded_statics_ = scene_.statics_version();
     }
     moving_.upload(scene_.moving().instances, InstanceBuffer::Usage::Stream);
+    moving_shadows_.upload(scene_.moving_shadows().instances, InstanceBuffer::Usage::Stream);
     see_through_.upload(scene_.see_through().instances, InstanceBuffer::Usage::Stream);
     glows_.upload(scene_.glows().instances, InstanceBuffer::Usage::Stream);
     update_skid_strips(world);
@@ -67,8 +69,8 @@ void WorldPass::draw(engine::World& world, float aspect) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     const float shadow_height = mirror.present ? mirror.height + 0.005f : kCityShadowHeight;
     shadows_.begin(view, light, shadow_height);
-    shadows_.draw(scene_.statics(), statics_, meshes_);
-    shadows_.draw(scene_.moving(), moving_, meshes_);
+    shadows_.draw(scene_.static_shadows(), static_shadows_);
+    shadows_.draw(scene_.moving_shadows(), moving_shadows_);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
 

@@ -29,7 +29,7 @@ private:
     MeshPass pass_;
     ShadowPass shadows_;
     SkyPass sky_;
-    InstanceBuffer statics_, moving_, see_through_, glows_, skids_;
+    InstanceBuffer statics_, moving_, see_through_, glows_, skids_, static_shadows_, moving_shadows_;
     std::uint64_t uploaded_statics_ = 0;
     std::uint64_t skids_laid_ = ~std::uint64_t{0};
     InstanceBatch skid_batch_;

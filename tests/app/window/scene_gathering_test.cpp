@@ -7,6 +7,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
+#include <vector>
 
 #include "app/game_types.h"
 #include "app/window/skid_strips.h"
@@ -58,18 +59,18 @@ TEST_F(Gathering, PacksTheStaticCityOnceUntilItChanges) {
     scene.order_for_view(looking_from(eye), eye);
     EXPECT_EQ(scene.statics_version(), 1u);
     ASSERT_EQ(scene.statics().instances.size(), 2u);  // the tower and the road; the lake is seen through
-    // Only the tower stands high enough to cast a shadow.
-    int casting = 0;
-    for (const window::InstanceRun& run : scene.statics().runs)
-        casting += run.casts == window::ShadowCast::Yes ? static_cast<int>(run.count) : 0;
-    EXPECT_EQ(casting, 1);
+    // Only the tower stands high enough to cast a shadow: its box's outline.
+    EXPECT_EQ(scene.static_shadows().instances.size(), 1u);
+    EXPECT_EQ(scene.static_shadows().footprints, 1u);
     EXPECT_EQ(scene.moving().instances.size(), 2u);
+    EXPECT_EQ(scene.moving_shadows().footprints, 2u) << "the two boxes that move";
     EXPECT_EQ(scene.glows().instances.size(), 1u);
     // Looking away, nothing that moves is drawn; the static city stays packed as it was.
     scene.order_for_view(glm::perspective(glm::radians(60.0f), 1.0f, 0.1f, 1000.0f) *
                              glm::lookAt(eye, eye + glm::vec3(0, 0, -1), glm::vec3(0, 1, 0)),
                          eye);
     EXPECT_EQ(scene.moving().instances.size(), 0u);
+    EXPECT_EQ(scene.moving_shadows().instances.size(), 0u);
     EXPECT_EQ(scene.statics().instances.size(), 2u);
 
     for (int i = 0; i < 3; ++i) scene.gather(test.world(), meshes);
@@ -81,6 +82,30 @@ TEST_F(Gathering, PacksTheStaticCityOnceUntilItChanges) {
     test.world().load_scene("city");
     scene.gather(test.world(), meshes);
     EXPECT_EQ(scene.statics_version(), 3u) << "a new scene, new statics";
+}
+
+// Each shape's casters lie together, outlines first, so each shape is one draw.
+TEST(ShadowCasters, PackOutlinesThenBlobsAndLeaveOutWhatCastsNone) {
+    using window::ShadowShape;
+    std::vector<window::Gathered> items;
+    for (const ShadowShape shape : {ShadowShape::Blob, ShadowShape::None, ShadowShape::Footprint, ShadowShape::Blob}) {
+        window::Gathered g;
+        g.instance.model[3].x = static_cast<float>(items.size());
+        g.shadow = shape;
+        items.push_back(g);
+    }
+    window::ShadowCasters casters;
+    casters.pack(items);
+    ASSERT_EQ(casters.instances.size(), 3u);
+    EXPECT_EQ(casters.footprints, 1u);
+    EXPECT_EQ(casters.instances[0].model[3].x, 2.0f);
+    EXPECT_EQ(casters.instances[1].model[3].x, 0.0f);
+    EXPECT_EQ(casters.instances[2].model[3].x, 3.0f);
+    EXPECT_LE(casters.blob_bounds.low.x, 0.0f);
+    EXPECT_GE(casters.blob_bounds.high.x, 3.0f);
+    casters.pack({});
+    EXPECT_TRUE(casters.instances.empty());
+    EXPECT_EQ(casters.footprints, 0u);
 }
 
 TEST_F(Gathering, OrdersSolidNearFirstAndSeeThroughFarFirst) {
