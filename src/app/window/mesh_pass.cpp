@@ -197,6 +197,7 @@ void MeshPass::upload_new_meshes(const MeshCatalogue& catalogue) {
 
 void MeshPass::begin(const View& view, const Lighting& light) {
     view_projection_ = view.view_projection;
+    eye_ = view.eye;
     for (const LitProgram& lit : lit_) lit.begin(view, light);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_ARRAY, facade_);
@@ -221,7 +222,7 @@ void MeshPass::draw_lit(const InstanceBatch& batch, const InstanceBuffer& buffer
     const bool cull = placement == Placement::AsIs;
     for (std::size_t i = 0; i < batch.runs.size(); ++i) {
         const InstanceRun& run = batch.runs[batch.order.empty() ? i : batch.order[i]];
-        if (cull && !run.bounds.seen_by(view_projection_)) continue;
+        if (cull && (!run.bounds.seen_by(view_projection_) || run.bounds.distance_from(eye_) > run.reach)) continue;
         const MeshBuffers& mesh = meshes_[run.mesh];
         const LitProgram& lit = lit_[static_cast<std::size_t>(mesh.look)];
         if (&lit != in_use) {

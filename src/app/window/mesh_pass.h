@@ -52,6 +52,7 @@ private:
     std::vector<MeshBuffers> meshes_;
     GLuint facade_ = 0;
     glm::mat4 view_projection_{1.0f};
+    glm::vec3 eye_{0.0f};
 };
 
 }  // namespace window

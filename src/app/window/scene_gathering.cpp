@@ -109,13 +109,15 @@ bool Bounds::seen_by(const glm::mat4& view_projection) const {
     return true;
 }
 
+float Bounds::distance_from(glm::vec3 point) const { return glm::distance(glm::clamp(point, low, high), point); }
+
 void InstanceBatch::pack(std::span<const Gathered> items) {
     instances.clear();
     runs.clear();
     std::int32_t group = 0;
     for (const Gathered& item : items) {
         if (runs.empty() || runs.back().mesh != item.mesh || group != item.group)
-            runs.push_back({item.mesh, static_cast<std::uint32_t>(instances.size()), 0, {}, item.group});
+            runs.push_back({item.mesh, static_cast<std::uint32_t>(instances.size()), 0, {}, item.reach, item.group});
         group = item.group;
         instances.push_back(item.instance);
         ++runs.back().count;
@@ -179,6 +181,7 @@ struct SceneGathering::Walk {
         Gathered item{{model, {c.r, c.g, c.b, c.a}, {braking, 0.0f, 0.0f, 0.0f}},
                       meshes.id_of(info->kind, renderer.shape)};
         item.far_mesh = item.mesh;
+        if (info->kind == engine::MeshKind::Stripes) item.reach = kPaintReach;
         if (info->kind == engine::MeshKind::Wheel) item.far_mesh = kNoMesh;
         if (info->kind == engine::MeshKind::CarBody || info->kind == engine::MeshKind::Cabin)
             item.far_mesh = meshes.id_of(engine::MeshKind::Box, {});
@@ -261,11 +264,7 @@ void SceneGathering::order_for_view(const glm::mat4& view_projection, glm::vec3 
     std::vector<std::uint32_t>& order = statics_.order;
     order.resize(statics_.runs.size());
     for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-    const auto run_distance = [&](std::uint32_t i) {
-        const Bounds& b = statics_.runs[i].bounds;
-        const glm::vec3 d = glm::clamp(eye, b.low, b.high) - eye;
-        return glm::dot(d, d);
-    };
+    const auto run_distance = [&](std::uint32_t i) { return statics_.runs[i].bounds.distance_from(eye); };
     std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
         const std::int32_t layer_a = statics_.runs[a].group / 256, layer_b = statics_.runs[b].group / 256;
         return layer_a != layer_b ? layer_a < layer_b : run_distance(a) < run_distance(b);

@@ -31,13 +31,19 @@ struct MeshInstance {
 enum class ShadowShape : std::uint8_t { None, Blob, Footprint };
 ShadowShape shadow_shape(engine::MeshKind kind);
 
+inline constexpr float kEverywhere = 1e30f;
+// Lane marks and crossings are painted flat: this far along the road they are thinner than
+// a pixel, and only shimmer.
+inline constexpr float kPaintReach = 150.0f;
+
 struct Gathered {
     MeshInstance instance;
     MeshId mesh = 0;
     MeshId far_mesh = 0;  // drawn instead beyond kDetailDistance: a plain box for a car's body, kNoMesh for its wheels
     ShadowShape shadow = ShadowShape::None;
-    float distance = 0.0f;   // squared, from the eye; set when ordered
-    std::int32_t group = 0;  // runs never mix groups (a static thing's layer and place)
+    float distance = 0.0f;      // squared, from the eye; set when ordered
+    float reach = kEverywhere;  // metres from the eye beyond which it is too small to draw
+    std::int32_t group = 0;     // runs never mix groups (a static thing's layer and place)
 };
 
 // A box round things in the world, to leave out what the view does not see.
@@ -46,6 +52,8 @@ struct Bounds {
     void add(const glm::mat4& model);
     // Whether any of the box may be inside the view of `view_projection`.
     bool seen_by(const glm::mat4& view_projection) const;
+    // Metres from `point` to the nearest point of the box; 0 inside it.
+    float distance_from(glm::vec3 point) const;
 };
 
 // Instances in runs of one mesh, as they are uploaded and drawn.
@@ -53,6 +61,7 @@ struct InstanceRun {
     MeshId mesh = 0;
     std::uint32_t first = 0, count = 0;
     Bounds bounds;
+    float reach = kEverywhere;  // drawn while the nearest of its bounds is within this many metres of the eye
     std::int32_t group = 0;
 };
 struct InstanceBatch {
