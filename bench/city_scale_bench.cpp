@@ -1,5 +1,5 @@
 // What grows with the city: traffic cars that share one route (the worst case: every car on
-// the same loop, in the same place), and the planning of a `drive` across the road network.
+// the same loop, in the same place) or are spread over the city, and the planning of a `drive` across the road network.
 // Each runs at 1x, 10x and 100x the shipped city (20 traffic cars; 26 waypoints of roads),
 // and Google Benchmark fits the growth: it must stay linear (or n log n for the planning).
 #include <benchmark/benchmark.h>
@@ -9,6 +9,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/game_types.h"
 #include "app/session.h"
@@ -57,6 +59,26 @@ private:
     vehiclekit::VehicleController* player_ = nullptr;
 };
 
+// A traffic car on `route` of `roads`, placed where its route starts.
+void add_traffic(Town& town, vehiclekit::RoadNetwork& roads, std::vector<std::int32_t> route, int number) {
+    engine::GameObject& car = town.world().create_object("Traffic" + std::to_string(number));
+    car.add_component<engine::Rigidbody>().isKinematic = true;
+    car.add_component<engine::BoxCollider>().size = {1.8f, 1.4f, 4.2f};
+    auto& traffic = car.add_component<vehiclekit::TrafficCar>();
+    traffic.network = roads;
+    traffic.route = std::move(route);
+    traffic.speed_kmh = 30.0f;
+    car.set_active(false);  // fields first, then it enables and places itself
+    car.set_active(true);
+}
+
+void run_traffic(benchmark::State& state, Town& town, int cars) {
+    for (int i = 0; i < 60; ++i) town.world().run_frame();
+    for (auto _ : state) town.world().run_frame();
+    state.SetComplexityN(cars);
+    state.counters["cars"] = cars;
+}
+
 // N traffic cars on one small loop round the player, all starting at its first corner: near
 // enough to the player's car that every one of them collides, all in the same place.
 void BM_TrafficSharingOneRoute(benchmark::State& state) {
@@ -66,23 +88,38 @@ void BM_TrafficSharingOneRoute(benchmark::State& state) {
     loop.waypoints = {{-h, 0.0f, -h}, {h, 0.0f, -h}, {h, 0.0f, h}, {-h, 0.0f, h}};
     loop.links = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
     const auto cars = static_cast<int>(state.range(0));
-    for (int c = 0; c < cars; ++c) {
-        engine::GameObject& car = town.world().create_object("Traffic" + std::to_string(c));
-        car.add_component<engine::Rigidbody>().isKinematic = true;
-        car.add_component<engine::BoxCollider>().size = {1.8f, 1.4f, 4.2f};
-        auto& traffic = car.add_component<vehiclekit::TrafficCar>();
-        traffic.network = loop;
-        traffic.route = {0, 1, 2, 3};
-        traffic.speed_kmh = 30.0f;
-        car.set_active(false);  // fields first, then it enables and places itself
-        car.set_active(true);
-    }
-    for (int i = 0; i < 60; ++i) town.world().run_frame();
-    for (auto _ : state) town.world().run_frame();
-    state.SetComplexityN(cars);
-    state.counters["cars"] = cars;
+    for (int c = 0; c < cars; ++c) add_traffic(town, loop, {0, 1, 2, 3}, c);
+    run_traffic(state, town, cars);
 }
 BENCHMARK(BM_TrafficSharingOneRoute)
+    ->Arg(kShippedTraffic)
+    ->Arg(10 * kShippedTraffic)
+    ->Arg(100 * kShippedTraffic)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+// N traffic cars spread out, each round a block of its own in a square grid of blocks with
+// the player's car at one corner: most of them far away, where they collide with nothing.
+void BM_TrafficSpreadOut(benchmark::State& state) {
+    Town town;
+    vehiclekit::RoadNetwork& grid = town.roads("Grid");
+    const auto cars = static_cast<int>(state.range(0));
+    const int blocks = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(cars))));
+    const int side = blocks + 1;
+    const auto index = [side](int i, int j) { return static_cast<std::int32_t>(i * side + j); };
+    for (int i = 0; i < side; ++i)
+        for (int j = 0; j < side; ++j) {
+            grid.waypoints.push_back({i * kBlock, 0.0f, -j * kBlock});
+            if (i + 1 < side) grid.links.push_back({index(i, j), index(i + 1, j)});
+            if (j + 1 < side) grid.links.push_back({index(i, j), index(i, j + 1)});
+        }
+    for (int c = 0; c < cars; ++c) {
+        const int i = c / blocks, j = c % blocks;
+        add_traffic(town, grid, {index(i, j), index(i + 1, j), index(i + 1, j + 1), index(i, j + 1)}, c);
+    }
+    run_traffic(state, town, cars);
+}
+BENCHMARK(BM_TrafficSpreadOut)
     ->Arg(kShippedTraffic)
     ->Arg(10 * kShippedTraffic)
     ->Arg(100 * kShippedTraffic)

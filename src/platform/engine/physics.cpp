@@ -191,7 +191,7 @@ Physics::Impl::Impl() {
     world.setGravity(btVector3(0.0f, -kGravity, 0.0f));
     // Static boxes move only when the game moves them; their bounds are refreshed then.
     world.setForceUpdateAllAabbs(false);
-    broadphase.setVelocityPrediction(kVelocityPrediction);
+    broadphase.tree().setVelocityPrediction(kVelocityPrediction);
     // Each island goes to the solver as it is found, not gathered into batches first: the
     // gathering arrays would grow (allocate) with the first crowd of contacts. The result is
     // the same, as islands share no bodies.
@@ -275,7 +275,7 @@ void Physics::set_collision(const Rigidbody& rigidbody, Collision collision) {
     if (!on) {
         // Left in Bullet, asleep and meeting nothing: taking it out and putting it back would
         // allocate, and an asleep body costs Bullet next to nothing.
-        impl_->broadphase.getOverlappingPairCache()->removeOverlappingPairsContainingProxy(&proxy, &impl_->dispatcher);
+        impl_->broadphase.drop_contacts(&proxy, &impl_->dispatcher);
         b->filter_group = proxy.m_collisionFilterGroup;
         b->filter_mask = proxy.m_collisionFilterMask;
         proxy.m_collisionFilterGroup = 0;

@@ -13,6 +13,7 @@
 #include "platform/engine/box_grid.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/physics.h"
+#include "platform/engine/split_broadphase.h"
 
 namespace engine {
 
@@ -142,11 +143,11 @@ struct PresizedDispatcher : btCollisionDispatcher {
 
 // Bullet's world, with its per-step sweeps over every object cut to the moving bodies:
 // static boxes sleep in it, and their bounds are refreshed whenever the game moves one.
-class PhysicsWorld : public btDiscreteDynamicsWorld {
+class PhysicsWorld : public SplitWorld {
 public:
-    PhysicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+    PhysicsWorld(btDispatcher* dispatcher, SplitBroadphase* broadphase, btConstraintSolver* solver,
                  btCollisionConfiguration* configuration, const std::vector<BodyPool::Owned>& moving)
-        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), moving_(moving) {}
+        : SplitWorld(dispatcher, broadphase, solver, configuration), moving_(moving) {}
     void updateAabbs() override;
     void saveKinematicState(btScalar step) override;
 
@@ -165,7 +166,7 @@ struct Physics::Impl {
 
     btDefaultCollisionConfiguration configuration;
     PresizedDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    SplitBroadphase broadphase;
     PhysicsSolver solver;
     BodyPool pool;  // declared before the lists, which give their bodies back to it
     // Every body, by kind: the sync visits each list in its own way.

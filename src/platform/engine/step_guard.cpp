@@ -44,7 +44,7 @@ void Physics::put_back(PhysicsBody& b) {
     body.setInterpolationAngularVelocity(still);
     body.clearForces();
     // Its contacts hold the same numbers, and would hand them back at the next step.
-    impl_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(), &impl_->dispatcher);
+    impl_->broadphase.drop_contacts(body.getBroadphaseHandle(), &impl_->dispatcher);
     impl_->world.updateSingleAabb(&body);
     b.pose = b.sound_pose;
     b.velocity = b.angular = glm::vec3(0.0f);

@@ -3,6 +3,7 @@
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <ostream>
 
 #include "app/game_types.h"
 #include "platform/vehiclekit/autopilot.h"
@@ -131,3 +132,36 @@ TEST_F(CityBlock, ATrafficCarThatIsHitStopsForAMomentThenGoesOn) {
 }
 
 }  // namespace
+
+// A crate on the traffic car's first leg, and the player's car parked far from the road or
+// beside the crate: traffic collides only near the player's car.
+struct Parking {
+    const char* name;
+    glm::vec3 player_at;
+    bool meets_the_crate;
+};
+
+void PrintTo(const Parking& p, std::ostream* out) { *out << p.name; }
+
+class CrateOnTheRoad : public CityBlock, public ::testing::WithParamInterface<Parking> {};
+
+TEST_P(CrateOnTheRoad, TrafficMeetsItOnlyNearThePlayersCar) {
+    engine::GameObject& crate = w.world().create_object("Crate");
+    crate.transform().position = {25.0f, 0.5f, -5.0f};
+    crate.add_component<engine::BoxCollider>();
+    crate.add_component<engine::Rigidbody>().mass = 50.0f;
+    VehicleKit::of(w.world()).spawn(w.world(), 3, GetParam().player_at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                                    vehiclekit::Registration::PlayerVehicle, vehiclekit::Control::Locked,
+                                    vehiclekit::EngineState::Off);
+    bool stopped = false;
+    for (int f = 0; f < 4 * kFps; ++f) {  // 40 m: past the crate, 30 m down the road
+        w.run_frames(1);
+        stopped = stopped || traffic().stopped();
+    }
+    EXPECT_EQ(stopped, GetParam().meets_the_crate);
+    EXPECT_EQ(glm::distance(at("Crate"), glm::vec3(25.0f, 0.5f, -5.0f)) > 0.5f, GetParam().meets_the_crate);
+}
+
+INSTANTIATE_TEST_SUITE_P(CityBlock, CrateOnTheRoad,
+                         ::testing::Values(Parking{"far", {-90.0f, 0.1f, -90.0f}, false},
+                                           Parking{"near", {35.0f, 0.1f, -5.0f}, true}));
