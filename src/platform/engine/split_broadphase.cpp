@@ -10,6 +10,10 @@ namespace engine {
 
 namespace {
 
+// Up to this many pairs of a dynamic body and a kinematic one, each is tested: filing the grid
+// costs more than that (its buckets are cleared and counted each time).
+constexpr std::size_t kEveryPairUpTo = 256;
+
 bool collides(const btBroadphaseProxy& proxy) {
     return proxy.m_collisionFilterGroup != 0 && proxy.m_collisionFilterMask != 0;
 }
@@ -111,7 +115,6 @@ void SplitBroadphase::getBroadphaseAabb(btVector3& min, btVector3& max) const {
 void SplitBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     tree_.calculateOverlappingPairs(dispatcher);
     if (kinematics_.empty() && kinematic_pairs_.getNumOverlappingPairs() == 0) return;
-    file_kinematics();
     find_meetings();
     // Pairs whose boxes parted go, with their contacts; the others keep theirs from step to step.
     struct Parted : btOverlapCallback {
@@ -129,29 +132,34 @@ void SplitBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     for (const Meeting& meeting : meetings_) kinematic_pairs_.addOverlappingPair(meeting.dynamic, meeting.kinematic);
 }
 
-void SplitBroadphase::file_kinematics() {
+void SplitBroadphase::find_meetings() {
+    meetings_.clear();
     filed_.clear();
     if (dynamics_.empty()) return;
     for (Kinematic* proxy : kinematics_)
         if (collides(*proxy)) filed_.push_back(proxy);
-    grid_.rebuild(filed_, [](const Kinematic& proxy, btVector3& min, btVector3& max) {
-        min = proxy.m_aabbMin;
-        max = proxy.m_aabbMax;
-    });
-}
-
-void SplitBroadphase::find_meetings() {
-    meetings_.clear();
-    if (!filed_.empty())
+    const auto meet = [this](btBroadphaseProxy* dynamic, const btVector3& min, const btVector3& max,
+                             Kinematic* kinematic) {
+        if (TestAabbAgainstAabb2(min, max, kinematic->m_aabbMin, kinematic->m_aabbMax) &&
+            kinematic_pairs_.needsBroadphaseCollision(dynamic, kinematic))
+            meetings_.push_back({dynamic->m_uniqueId, kinematic->m_uniqueId, dynamic, kinematic});
+    };
+    btVector3 min, max;
+    if (filed_.size() * dynamics_.size() <= kEveryPairUpTo) {
         for (btBroadphaseProxy* dynamic : dynamics_) {
-            btVector3 min, max;
             tree_.getAabb(dynamic, min, max);
-            grid_.visit(min, max, [&](Kinematic* kinematic) {
-                if (TestAabbAgainstAabb2(min, max, kinematic->m_aabbMin, kinematic->m_aabbMax) &&
-                    kinematic_pairs_.needsBroadphaseCollision(dynamic, kinematic))
-                    meetings_.push_back({dynamic->m_uniqueId, kinematic->m_uniqueId, dynamic, kinematic});
-            });
+            for (Kinematic* kinematic : filed_) meet(dynamic, min, max, kinematic);
         }
+    } else {
+        grid_.rebuild(filed_, [](const Kinematic& proxy, btVector3& low, btVector3& high) {
+            low = proxy.m_aabbMin;
+            high = proxy.m_aabbMax;
+        });
+        for (btBroadphaseProxy* dynamic : dynamics_) {
+            tree_.getAabb(dynamic, min, max);
+            grid_.visit(min, max, [&](Kinematic* kinematic) { meet(dynamic, min, max, kinematic); });
+        }
+    }
     std::sort(meetings_.begin(), meetings_.end(), by_ids);
     // The grid gives a box once for each cell it shares with the query.
     const auto same = [](const Meeting& a, const Meeting& b) { return !by_ids(a, b) && !by_ids(b, a); };

@@ -62,14 +62,14 @@ private:
     }
 
     bool is_kinematic(const btBroadphaseProxy* proxy) const { return proxy->m_uniqueId < 0; }
-    void file_kinematics();
+    // This step's meetings of the dynamic proxies with the kinematic ones that collide.
     void find_meetings();
 
     btDbvtBroadphase tree_;
     btHashedOverlappingPairCache kinematic_pairs_;
     std::vector<Kinematic*> kinematics_;
     std::vector<btBroadphaseProxy*> dynamics_;  // the tree's proxies of dynamic bodies
-    std::vector<Kinematic*> filed_;             // the kinematic proxies that collide, in the grid
+    std::vector<Kinematic*> filed_;             // the kinematic proxies that collide, this step
     BoxGrid<Kinematic> grid_;
     std::vector<Meeting> meetings_;  // this step's, sorted
     int next_kinematic_id_ = -1;     // below 0: the tree's ids count up from 1

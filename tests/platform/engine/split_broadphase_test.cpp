@@ -10,8 +10,13 @@ namespace {
 
 enum class Kind { Static, Dynamic, Kinematic };
 
-class Boxes : public ::testing::Test {
+// Each case alone, and among a crowd of kinematic boxes far off: few boxes are met pair by
+// pair, many through the grid.
+class Boxes : public ::testing::TestWithParam<int> {
 protected:
+    Boxes() {
+        for (int i = 0; i < GetParam(); ++i) add(Kind::Kinematic, 1000.0f + 2.0f * static_cast<float>(i));
+    }
     ~Boxes() override {
         for (const auto& object : objects_)
             if (object->getBroadphaseHandle()) remove(object->getBroadphaseHandle());
@@ -52,7 +57,7 @@ private:
     std::vector<std::unique_ptr<btCollisionObject>> objects_;
 };
 
-TEST_F(Boxes, AKinematicBoxIsPairedWithTheDynamicBoxesItMeetsOnly) {
+TEST_P(Boxes, AKinematicBoxIsPairedWithTheDynamicBoxesItMeetsOnly) {
     add(Kind::Static, 0.0f);
     btBroadphaseProxy* traffic = add(Kind::Kinematic, 0.2f);
     add(Kind::Kinematic, 0.4f);
@@ -70,7 +75,7 @@ TEST_F(Boxes, AKinematicBoxIsPairedWithTheDynamicBoxesItMeetsOnly) {
     EXPECT_EQ(tree_pairs(), 0);
 }
 
-TEST_F(Boxes, AKinematicBoxOutOfCollisionsMeetsNothing) {
+TEST_P(Boxes, AKinematicBoxOutOfCollisionsMeetsNothing) {
     add(Kind::Dynamic, 0.0f);
     btBroadphaseProxy* traffic = add(Kind::Kinematic, 0.5f);
     EXPECT_EQ(kinematic_pairs(), 1);
@@ -80,7 +85,7 @@ TEST_F(Boxes, AKinematicBoxOutOfCollisionsMeetsNothing) {
     EXPECT_EQ(kinematic_pairs(), 0);
 }
 
-TEST_F(Boxes, ACrowdInOnePlaceMakesOnePairForEachCarItMeets) {
+TEST_P(Boxes, ACrowdInOnePlaceMakesOnePairForEachCarItMeets) {
     constexpr int kCrowd = 2000;
     for (int i = 0; i < kCrowd; ++i) add(Kind::Kinematic, 0.0f);
     add(Kind::Dynamic, 0.5f);
@@ -88,5 +93,8 @@ TEST_F(Boxes, ACrowdInOnePlaceMakesOnePairForEachCarItMeets) {
     EXPECT_EQ(kinematic_pairs(), kCrowd);
     EXPECT_EQ(tree_pairs(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Alone, Boxes, ::testing::Values(0));
+INSTANTIATE_TEST_SUITE_P(AmongACrowdFarOff, Boxes, ::testing::Values(500));
 
 }  // namespace
