@@ -1,7 +1,7 @@
 #include "app/check.h"
 
-#include <algorithm>
 #include <ostream>
+#include <set>
 
 #include "app/game_types.h"
 #include "app/window/controls.h"
@@ -61,13 +61,15 @@ int check_assets(const std::filesystem::path& assets, std::ostream& out, std::os
     const bool has_controls =
         controls_file && std::filesystem::exists(std::filesystem::symlink_status(*controls_file, missing));
     if (has_controls) collect(problems, [&] { window::Controls::read(*controls_file); });
-    // A prefab used by several scenes reports its problems once.
-    std::vector<std::string> seen;
+    // Each problem once: a prefab used by several scenes, or named by the catalogue, is
+    // checked on its own, and the places that use a refused one only pass its problems on.
+    std::set<std::string> lines;
+    for (const auto& p : problems) lines.insert(p.to_string());
+    std::set<std::string> seen;
     for (const auto& p : problems) {
+        if (!p.repeats.empty() && lines.contains(p.repeats)) continue;
         const std::string line = p.to_string();
-        if (std::find(seen.begin(), seen.end(), line) != seen.end()) continue;
-        seen.push_back(line);
-        err << line << '\n';
+        if (seen.insert(line).second) err << line << '\n';
     }
     if (!problems.empty()) {
         err << "boulevard check: " << seen.size() << " problem" << (seen.size() == 1 ? "" : "s") << " in "

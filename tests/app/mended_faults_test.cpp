@@ -152,7 +152,8 @@ const Fault kFaults[] = {
          std::ofstream(a / "scenes/fan.json") << R"({"scene": "fan", "objects": [{"prefab": "chain/p0"}]})";
          return check(a);
      },
-     1, R"(scenes/fan\.json:/objects/0/prefab: prefab "chain/p0": .*: the prefab would hold more than 100000 objects)"},
+     1,
+     R"(^[^\n]*chain/p14\.json:/children/1/prefab: the prefab would hold more than 100000 objects\nboulevard check: 1 problem in )"},
     {"a named pipe for a scene file",
      [](const Folder&, const fs::path& a) {
          ::mkfifo((a / "scenes/zz.json").c_str(), 0600);
@@ -258,6 +259,14 @@ const Fault kFaults[] = {
      1,
      R"(sedan\.json:/components/2: VehicleController: a vehicle's Rigidbody mass must be 100 to 50000 kg, found 0\.001\n)",
      R"(has no|reference to no|binding to no)"},
+    {"a refused vehicle prefab that a scene uses, met by check: named once, where it is",
+     [](const Folder&, const fs::path& a) {
+         replace_in(a / "prefabs/vehicles/sedan.json", R"("power": 5200)", R"("power": 1e10)");
+         return check(a);
+     },
+     1,
+     R"(^[^\n]*sedan\.json:/components/2/fields/power: VehicleController: must be 0 to 100000 N, found 1e\+10\nboulevard check: 1 problem in )",
+     R"(prefab "vehicles/sedan")"},
     {"a refused vehicle prefab, met by run",
      [](const Folder& f, const fs::path& a) {
          replace_in(a / "prefabs/vehicles/sedan.json", R"("power": 5200)", R"("power": 1e10)");

@@ -80,8 +80,8 @@ public:
                const SceneParser::PrefabSource& prefabs, std::string file, bool is_prefab)
         : types_(types), materials_(materials), prefabs_(prefabs), file_(std::move(file)), is_prefab_(is_prefab) {}
 
-    void problem(const std::string& location, std::string message) {
-        problems_.push_back({file_, location.empty() ? "/" : location, std::move(message)});
+    void problem(const std::string& location, std::string message, std::string repeats = {}) {
+        problems_.push_back({file_, location.empty() ? "/" : location, std::move(message), std::move(repeats)});
     }
     bool failed() const { return !problems_.empty(); }
     std::vector<AssetProblem>& problems() { return problems_; }
@@ -187,12 +187,13 @@ private:
         } catch (const AssetError& e) {
             // Listed once a file: a prefab used many times would repeat them, and nested uses multiply.
             if (!refused_prefabs_.insert(name).second) {
-                problem(loc, "prefab \"" + name + "\"" + std::string(kSeeAbove));
+                problem(loc, "prefab \"" + name + "\"" + std::string(kSeeAbove), e.problems().front().to_string());
                 return;
             }
             // Its own repeats add nothing a level up.
             for (const auto& p : e.problems())
-                if (!p.message.ends_with(kSeeAbove)) problem(loc, "prefab \"" + name + "\": " + p.to_string());
+                if (!p.message.ends_with(kSeeAbove))
+                    problem(loc, "prefab \"" + name + "\": " + p.to_string(), p.to_string());
             return;
         }
         const Extent e = extent_of(*prefab);
