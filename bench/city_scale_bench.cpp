@@ -1,7 +1,8 @@
 // What grows with the city: traffic cars that share one route (the worst case: every car on
-// the same loop, in the same place) or are spread over the city, and the planning of a `drive` across the road network.
-// Each runs at 1x, 10x and 100x the shipped city (20 traffic cars; 26 waypoints of roads),
-// and Google Benchmark fits the growth: it must stay linear (or n log n for the planning).
+// the same loop, in the same place) or are spread over the city, and the planning of a
+// `drive` across the road network. Each runs at 1x, 10x and 100x the shipped city (20
+// traffic cars; 26 waypoints of roads), and Google Benchmark fits the growth: it must stay
+// linear (or n log n for the planning).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
