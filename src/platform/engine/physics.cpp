@@ -115,10 +115,11 @@ void set_gravity(btRigidBody& body, bool on) {
 
 void add_to_world(btDiscreteDynamicsWorld& world, PhysicsBody& b) {
     btRigidBody* body = b.rigid();
-    if (b.kind == BodyKind::Static)
+    if (b.kind == BodyKind::Static) {
         world.addRigidBody(body, btBroadphaseProxy::StaticFilter,
                            btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-    else
+        PhysicsIslands::tag_static(*body);
+    } else
         world.addRigidBody(body);
     if (b.kind == BodyKind::Dynamic) set_gravity(*body, b.gravity);  // adding sets the world's gravity
 }

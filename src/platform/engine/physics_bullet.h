@@ -1,6 +1,7 @@
 #pragma once
 // The Bullet side of Physics, for platform code only (the vehicle kit drives
 // chassis bodies through it). Game code uses physics.h.
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -141,18 +142,33 @@ struct PresizedDispatcher : btCollisionDispatcher {
     }
 };
 
+// Bullet's islands, numbered over the moving bodies only, in the world's own order as Bullet
+// numbers them: a static box is in no island, and is tagged so once, when it is added.
+class PhysicsIslands : public btSimulationIslandManager {
+public:
+    explicit PhysicsIslands(const std::vector<BodyPool::Owned>& moving) : moving_(moving) { dynamic_.reserve(64); }
+    void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+    void storeIslandActivationState(btCollisionWorld* world) override;
+    // How Bullet leaves a static box after each of its steps.
+    static void tag_static(btCollisionObject& object);
+
+private:
+    const std::vector<BodyPool::Owned>& moving_;
+    std::vector<btCollisionObject*> dynamic_;  // this step's, by their place in the world
+};
+
 // Bullet's world, with its per-step sweeps over every object cut to the moving bodies:
 // static boxes sleep in it, and their bounds are refreshed whenever the game moves one.
 class PhysicsWorld : public SplitWorld {
 public:
     PhysicsWorld(btDispatcher* dispatcher, SplitBroadphase* broadphase, btConstraintSolver* solver,
-                 btCollisionConfiguration* configuration, const std::vector<BodyPool::Owned>& moving)
-        : SplitWorld(dispatcher, broadphase, solver, configuration), moving_(moving) {}
+                 btCollisionConfiguration* configuration, const std::vector<BodyPool::Owned>& moving);
     void updateAabbs() override;
     void saveKinematicState(btScalar step) override;
 
 private:
     const std::vector<BodyPool::Owned>& moving_;
+    PhysicsIslands islands_;
 };
 
 struct Physics::Impl {

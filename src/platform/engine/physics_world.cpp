@@ -1,7 +1,53 @@
 // Bullet's world and solver, cut down to what a driving step needs.
+#include <algorithm>
+
 #include "platform/engine/physics_bullet.h"
 
 namespace engine {
+
+void PhysicsIslands::tag_static(btCollisionObject& object) {
+    object.setIslandTag(-1);
+    object.setCompanionId(-2);
+}
+
+void PhysicsIslands::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
+    dynamic_.clear();
+    for (const auto& b : moving_) {
+        btCollisionObject& object = *b->bullet;
+        object.setCompanionId(-1);
+        object.setHitFraction(1.0f);
+        if (!object.isStaticOrKinematicObject()) dynamic_.push_back(&object);
+    }
+    std::sort(dynamic_.begin(), dynamic_.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+        return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+    });
+    for (std::size_t i = 0; i < dynamic_.size(); ++i) dynamic_[i]->setIslandTag(static_cast<int>(i));
+    initUnionFind(static_cast<int>(dynamic_.size()));
+    findUnions(dispatcher, world);
+}
+
+void PhysicsIslands::storeIslandActivationState(btCollisionWorld* /*world*/) {
+    for (std::size_t i = 0; i < dynamic_.size(); ++i) {
+        const int element = static_cast<int>(i);
+        dynamic_[i]->setIslandTag(getUnionFind().find(element));
+        // Where the island's bodies are found again: their place in the world's array.
+        getUnionFind().getElement(element).m_sz = dynamic_[i]->getWorldArrayIndex();
+        dynamic_[i]->setCompanionId(-1);
+    }
+    for (const auto& b : moving_)
+        if (b->bullet->isStaticOrKinematicObject()) tag_static(*b->bullet);
+}
+
+PhysicsWorld::PhysicsWorld(btDispatcher* dispatcher, SplitBroadphase* broadphase, btConstraintSolver* solver,
+                           btCollisionConfiguration* configuration, const std::vector<BodyPool::Owned>& moving)
+    : SplitWorld(dispatcher, broadphase, solver, configuration), moving_(moving), islands_(moving) {
+    if (m_ownsIslandManager) {
+        m_islandManager->~btSimulationIslandManager();
+        btAlignedFree(m_islandManager);
+    }
+    m_islandManager = &islands_;
+    m_ownsIslandManager = false;
+}
 
 void PhysicsWorld::updateAabbs() {
     for (const auto& b : moving_)
