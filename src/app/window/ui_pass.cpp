@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <glm/common.hpp>
 
 namespace window {
 
@@ -67,31 +68,23 @@ UiPass::UiPass() : program_(kVertexShader, kFragmentShader), screen_(program_.un
     attribute(5, 1, offsetof(Vertex, radius));
     glBindVertexArray(0);
 
-    const unsigned char white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-
     glUseProgram(program_.id());
     glUniform1i(program_.uniform("u_texture"), 0);
 }
 
 UiPass::~UiPass() {
-    glDeleteTextures(1, &white_);
     glDeleteBuffers(1, &buffer_);
     glDeleteVertexArrays(1, &vertex_array_);
 }
 
-void UiPass::quad(const CanvasRect& r, glm::vec4 colour, float radius, GLuint texture) {
-    if (batches_.empty() || batches_.back().texture != texture)
-        batches_.push_back({texture, static_cast<GLint>(vertices_.size()), 0});
+void UiPass::quad(const CanvasRect& r, glm::vec4 colour, float radius, const TextTexture& texture) {
+    if (batches_.empty() || batches_.back().texture != texture.texture)
+        batches_.push_back({texture.texture, static_cast<GLint>(vertices_.size()), 0});
     const glm::vec2 half{r.width * 0.5f, r.height * 0.5f};
     radius = std::min({radius, half.x, half.y});
     const auto corner = [&](float u, float v) {
         vertices_.push_back({{r.x + u * r.width, r.y + v * r.height},
-                             {u, v},
+                             glm::mix(texture.uv_low, texture.uv_high, glm::vec2(u, v)),
                              colour,
                              {(u - 0.5f) * r.width, (v - 0.5f) * r.height},
                              half,
@@ -110,7 +103,7 @@ void UiPass::draw(const DrawList& list, const CanvasPlacement& placement, int wi
                             item.rect.width * s, item.rect.height * s};
         if (item.kind == ItemKind::Panel) {
             if (px.width > 0.0f && px.height > 0.0f && item.colour.a > 0.0f)
-                quad(px, item.colour, item.corner_radius * s, white_);
+                quad(px, item.colour, item.corner_radius * s, texts.white());
             continue;
         }
         const TextTexture* text = texts.get(item.text, static_cast<int>(std::lround(item.font_size * s)),
@@ -121,7 +114,7 @@ void UiPass::draw(const DrawList& list, const CanvasPlacement& placement, int wi
                                     std::max(px.height, 1.0f) * 1.4f / static_cast<float>(text->height)});
         const float w = static_cast<float>(text->width) * fit, h = static_cast<float>(text->height) * fit;
         quad({std::round(px.x + (px.width - w) * 0.5f), std::round(px.y + (px.height - h) * 0.5f), w, h}, item.colour,
-             0.0f, text->texture);
+             0.0f, *text);
     }
     texts.end_frame();
     if (vertices_.empty()) return;

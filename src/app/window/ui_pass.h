@@ -1,6 +1,7 @@
 #pragma once
 // Draws the 2D picture over the world: rounded panels and tinted texts, batched
-// by texture into as few calls as the order of the items allows.
+// by texture into as few calls as the order of the items allows (one, while the
+// texts all lie in the text cache's atlas).
 #include <vector>
 
 #include "app/window/draw_list.h"
@@ -32,11 +33,11 @@ private:
         GLint first;
         GLsizei count;
     };
-    void quad(const CanvasRect& pixels, glm::vec4 colour, float radius, GLuint texture);
+    void quad(const CanvasRect& pixels, glm::vec4 colour, float radius, const TextTexture& texture);
 
     GlProgram program_;
     GLint screen_;
-    GLuint vertex_array_ = 0, buffer_ = 0, white_ = 0;
+    GLuint vertex_array_ = 0, buffer_ = 0;
     std::size_t capacity_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
