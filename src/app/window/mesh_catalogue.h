@@ -14,7 +14,7 @@ using MeshId = std::uint32_t;
 
 class MeshCatalogue {
 public:
-    MeshId id_of(engine::MeshKind kind, std::span<const float> shape);
+    MeshId id_of(engine::MeshKind kind, std::span<const float> shape, MeshPart part = MeshPart::Whole);
     engine::MeshKind kind(MeshId id) const { return entries_[id].kind; }
     const Mesh& mesh(MeshId id) const { return entries_[id].mesh; }
     std::size_t size() const { return entries_.size(); }
@@ -23,6 +23,7 @@ private:
     struct Entry {
         engine::MeshKind kind;
         std::vector<float> shape;
+        MeshPart part;
         Mesh mesh;
     };
     std::vector<Entry> entries_;

@@ -223,7 +223,8 @@ void MeshPass::draw_lit(const InstanceBatch& batch, const InstanceBuffer& buffer
     for (std::size_t i = 0; i < batch.runs.size(); ++i) {
         const InstanceRun& run = batch.runs[batch.order.empty() ? i : batch.order[i]];
         if (cull && (!run.bounds.seen_by(view_projection_) || run.bounds.distance_from(eye_) > run.reach)) continue;
-        const MeshBuffers& mesh = meshes_[run.mesh];
+        // Roofs are left out while the eye is below them (upside down, the mirrored world has none).
+        const MeshBuffers& mesh = meshes_[cull && eye_.y < run.lowest_top ? run.from_below : run.mesh];
         const LitProgram& lit = lit_[static_cast<std::size_t>(mesh.look)];
         if (&lit != in_use) {
             glUseProgram(lit.program.id());

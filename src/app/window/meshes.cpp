@@ -231,7 +231,7 @@ Mesh barrier(std::span<const float> shape) {
 }
 
 // Walls with windows up to the roof, then a plain ledge round a lower, darker roof.
-Mesh building(std::span<const float> shape) {
+Mesh building(std::span<const float> shape, MeshPart part) {
     const float ledge = parameter(engine::MeshKind::Building, shape, 0);
     const float rim = parameter(engine::MeshKind::Building, shape, 1);
     const float roof = 0.5f - ledge;
@@ -249,11 +249,13 @@ Mesh building(std::span<const float> shape) {
         mesh.face(wall, inside, Facing::Away, windows);
         const std::array<glm::vec3, 4> band_out{at(a, roof, 0), at(b, roof, 0), at(b, 0.5f, 0), at(a, 0.5f, 0)};
         mesh.face(band_out, inside, Facing::Away, plain);
+        if (part == MeshPart::SeenFromBelow) continue;
         const std::array<glm::vec3, 4> band_in{at(a, roof, rim), at(b, roof, rim), at(b, 0.5f, rim), at(a, 0.5f, rim)};
         mesh.face(band_in, inside, Facing::Towards, plain);
         const std::array<glm::vec3, 4> top{at(a, 0.5f, 0), at(b, 0.5f, 0), at(b, 0.5f, rim), at(a, 0.5f, rim)};
         mesh.face(top, {0, -1, 0}, Facing::Away, plain);
     }
+    if (part == MeshPart::SeenFromBelow) return mesh.take();
     const std::array<glm::vec3, 4> flat{at(corners[0], roof, rim), at(corners[1], roof, rim), at(corners[2], roof, rim),
                                         at(corners[3], roof, rim)};
     mesh.face(flat, {0, -1, 0}, Facing::Away, material_shade(0.7f));
@@ -291,7 +293,7 @@ Mesh stripes(std::span<const float> shape) {
 
 }  // namespace
 
-Mesh make_mesh(engine::MeshKind kind, std::span<const float> shape) {
+Mesh make_mesh(engine::MeshKind kind, std::span<const float> shape, MeshPart part) {
     switch (kind) {
         case engine::MeshKind::Box:
             return box();
@@ -312,7 +314,7 @@ Mesh make_mesh(engine::MeshKind kind, std::span<const float> shape) {
         case engine::MeshKind::Barrier:
             return barrier(shape);
         case engine::MeshKind::Building:
-            return building(shape);
+            return building(shape, part);
         case engine::MeshKind::Water:
             return top_face();
         case engine::MeshKind::Mirror:

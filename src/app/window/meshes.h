@@ -27,6 +27,11 @@ struct Mesh {
     std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
 };
 
-Mesh make_mesh(engine::MeshKind kind, std::span<const float> shape);
+// How much of a mesh is made: all of it, or only what an eye lower than its top can see
+// (a building's walls and the outside of its ledge, not its roof). Kinds without such a
+// part are made whole.
+enum class MeshPart { Whole, SeenFromBelow };
+
+Mesh make_mesh(engine::MeshKind kind, std::span<const float> shape, MeshPart part = MeshPart::Whole);
 
 }  // namespace window

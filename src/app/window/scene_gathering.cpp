@@ -117,11 +117,22 @@ void InstanceBatch::pack(std::span<const Gathered> items) {
     std::int32_t group = 0;
     for (const Gathered& item : items) {
         if (runs.empty() || runs.back().mesh != item.mesh || group != item.group)
-            runs.push_back({item.mesh, static_cast<std::uint32_t>(instances.size()), 0, {}, item.reach, item.group});
+            runs.push_back({item.mesh,
+                            static_cast<std::uint32_t>(instances.size()),
+                            0,
+                            {},
+                            item.reach,
+                            item.from_below,
+                            1e30f,
+                            item.group});
         group = item.group;
         instances.push_back(item.instance);
-        ++runs.back().count;
-        runs.back().bounds.add(item.instance.model);
+        InstanceRun& run = runs.back();
+        ++run.count;
+        run.bounds.add(item.instance.model);
+        const glm::mat4& m = item.instance.model;
+        // The lowest corner of the unit box's top face, however it is turned.
+        run.lowest_top = std::min(run.lowest_top, m[3].y + 0.5f * (m[1].y - std::abs(m[0].y) - std::abs(m[2].y)));
     }
 }
 
@@ -180,7 +191,9 @@ struct SceneGathering::Walk {
         const engine::Color& c = material->color();
         Gathered item{{model, {c.r, c.g, c.b, c.a}, {braking, 0.0f, 0.0f, 0.0f}},
                       meshes.id_of(info->kind, renderer.shape)};
-        item.far_mesh = item.mesh;
+        item.far_mesh = item.from_below = item.mesh;
+        if (info->kind == engine::MeshKind::Building)
+            item.from_below = meshes.id_of(info->kind, renderer.shape, MeshPart::SeenFromBelow);
         if (info->kind == engine::MeshKind::Stripes) item.reach = kPaintReach;
         if (info->kind == engine::MeshKind::Wheel) item.far_mesh = kNoMesh;
         if (info->kind == engine::MeshKind::CarBody || info->kind == engine::MeshKind::Cabin)

@@ -43,6 +43,7 @@ struct Gathered {
     ShadowShape shadow = ShadowShape::None;
     float distance = 0.0f;      // squared, from the eye; set when ordered
     float reach = kEverywhere;  // metres from the eye beyond which it is too small to draw
+    MeshId from_below = 0;      // drawn instead while the eye is lower than the tops of its run
     std::int32_t group = 0;     // runs never mix groups (a static thing's layer and place)
 };
 
@@ -62,6 +63,8 @@ struct InstanceRun {
     std::uint32_t first = 0, count = 0;
     Bounds bounds;
     float reach = kEverywhere;  // drawn while the nearest of its bounds is within this many metres of the eye
+    MeshId from_below = 0;      // the mesh drawn while the eye is lower than `lowest_top`
+    float lowest_top = -1e30f;  // metres: the lowest of its instances' top faces
     std::int32_t group = 0;
 };
 struct InstanceBatch {

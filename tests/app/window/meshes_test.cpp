@@ -65,6 +65,29 @@ TEST(Meshes, SolidShapesFaceOutwards) {
     }
 }
 
+// From below its top, a building is its walls and the outside of its ledge: the same faces
+// as the whole one's, each looking out sideways; other kinds have no such part.
+TEST(Meshes, ABuildingSeenFromBelowKeepsWhatFacesOutwards) {
+    const window::Mesh whole = window::make_mesh(MeshKind::Building, {});
+    const window::Mesh below = window::make_mesh(MeshKind::Building, {}, window::MeshPart::SeenFromBelow);
+    EXPECT_LT(below.indices.size(), whole.indices.size());
+    float top = -1.0f;
+    for (const window::MeshVertex& v : below.vertices) {
+        top = std::max(top, v.position.y);
+        EXPECT_NEAR(v.normal.y, 0.0f, 1e-6f);
+        EXPECT_GT(glm::dot(glm::vec2(v.normal.x, v.normal.z), glm::vec2(v.position.x, v.position.z)), 0.0f);
+        const bool in_whole =
+            std::any_of(whole.vertices.begin(), whole.vertices.end(), [&](const window::MeshVertex& w) {
+                return w.position == v.position && w.normal == v.normal && w.look == v.look && w.tint == v.tint;
+            });
+        EXPECT_TRUE(in_whole);
+    }
+    EXPECT_FLOAT_EQ(top, 0.5f) << "up to the ledge's top, which hides the roof";
+    for (const MeshKind kind : {MeshKind::Box, MeshKind::Tree, MeshKind::CarBody})
+        EXPECT_EQ(window::make_mesh(kind, {}, window::MeshPart::SeenFromBelow).indices.size(),
+                  window::make_mesh(kind, {}).indices.size());
+}
+
 TEST(Meshes, TheNumbersShapeTheMesh) {
     // A tail light glows with the brakes, a head light always.
     const window::Mesh car = window::make_mesh(MeshKind::CarBody, {});
@@ -95,7 +118,9 @@ TEST(MeshCatalogue, MakesEachKindAndShapeOnce) {
     EXPECT_EQ(catalogue.id_of(MeshKind::Wheel, a), first);
     EXPECT_NE(catalogue.id_of(MeshKind::Wheel, b), first);
     EXPECT_NE(catalogue.id_of(MeshKind::Box, {}), first);
-    EXPECT_EQ(catalogue.size(), 3u);
+    EXPECT_NE(catalogue.id_of(MeshKind::Wheel, a, window::MeshPart::SeenFromBelow), first)
+        << "a part is a mesh of its own";
+    EXPECT_EQ(catalogue.size(), 4u);
     EXPECT_EQ(catalogue.kind(first), MeshKind::Wheel);
 }
 

@@ -62,6 +62,12 @@ TEST_F(Gathering, PacksTheStaticCityOnceUntilItChanges) {
     // Only the tower stands high enough to cast a shadow: its box's outline.
     EXPECT_EQ(scene.static_shadows().instances.size(), 1u);
     EXPECT_EQ(scene.static_shadows().footprints, 1u);
+    // Below the tower's top its roof is left out: a mesh of its own, and the height it holds to.
+    for (const window::InstanceRun& run : scene.statics().runs) {
+        if (meshes.kind(run.mesh) != engine::MeshKind::Building) continue;
+        EXPECT_NE(run.from_below, run.mesh);
+        EXPECT_FLOAT_EQ(run.lowest_top, 30.0f);
+    }
     EXPECT_EQ(scene.moving().instances.size(), 2u);
     EXPECT_EQ(scene.moving_shadows().footprints, 2u) << "the two boxes that move";
     EXPECT_EQ(scene.glows().instances.size(), 1u);
