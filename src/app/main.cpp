@@ -10,6 +10,7 @@
 #include "app/version.h"
 #include "app/window/controls.h"
 #include "app/window/gl_flavour.h"
+#include "app/window/lighting.h"
 
 namespace {
 
@@ -28,6 +29,14 @@ void add_gl_option(CLI::App& command, window::GlChoice& choice) {
             "--gl", [&choice](const std::string& word) { choice = *window::parse_gl_choice(word); },
             "Draw only with OpenGL 3.3 core (core) or OpenGL ES 3.0 (es); by default core, else ES")
         ->check(CLI::IsMember({"core", "es"}));
+}
+
+void add_light_option(CLI::App& command, window::TimeOfDay& light) {
+    command
+        .add_option_function<std::string>(
+            "--light", [&light](const std::string& word) { light = *window::parse_time_of_day(word); },
+            "Show the city by day (day) or at dusk (dusk); by default by day")
+        ->check(CLI::IsMember({"day", "dusk"}));
 }
 
 }  // namespace
@@ -50,6 +59,7 @@ int main(int argc, char** argv) {
     std::string run_log;
     run->add_option("--log", run_log, "Also append the debug log to this file");
     add_gl_option(*run, run_options.gl);
+    add_light_option(*run, run_options.light);
     run->add_option("SCRIPT", scripts, "Scenario scripts, each run on a fresh game")->required();
 
     std::string check_dir = app::default_assets().string();
@@ -69,6 +79,7 @@ int main(int argc, char** argv) {
     play->add_option("--prefs", play_prefs, "Use and keep this saved-progress file (default: your own)");
     play->add_option("--autoplay", play_autoplay, "Play scripted window input from this file (for tests)");
     add_gl_option(*play, play_options.gl);
+    add_light_option(*play, play_options.light);
     std::string play_controls;
     play->add_option("--controls", play_controls,
                      "Keys and gamepad inputs of the controls, written with the defaults when missing (default: " +

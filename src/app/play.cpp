@@ -31,7 +31,8 @@ int guided_tour(const PlayOptions& options, std::ostream& out, std::ostream& err
 int replay(const PlayOptions& options, const std::filesystem::path& script, std::ostream& out, std::ostream& err) {
     if (display_available()) {
         try {
-            return window::replay_in_window({options.assets, script, options.autoplay, options.gl}, out, err);
+            return window::replay_in_window({options.assets, script, options.autoplay, options.gl, options.light}, out,
+                                            err);
         } catch (const window::GlError& e) {
             out << "boulevard play: cannot open a window (" << e.what() << "); replaying headless\n";
         } catch (const window::AutoplayError& e) {
@@ -48,6 +49,7 @@ int replay(const PlayOptions& options, const std::filesystem::path& script, std:
     run.assets = options.assets;
     run.quiet = true;
     run.gl = options.gl;
+    run.light = options.light;
     return scenario::run_scripts(run, {script.string()}, out, err);
 }
 
@@ -62,7 +64,7 @@ int play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     }
     try {
         return window::play_in_window({options.assets, options.prefs_file, options.autoplay, options.controls_file,
-                                       options.gl, window::default_window_place_file(), options.record},
+                                       options.gl, window::default_window_place_file(), options.record, options.light},
                                       out, err);
     } catch (const window::GlError& e) {
         out << "boulevard play: cannot open a window (" << e.what() << "); playing the guided tour headless\n";

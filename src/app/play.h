@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/window/gl_flavour.h"
+#include "app/window/lighting.h"
 
 namespace app {
 
@@ -13,6 +14,7 @@ struct PlayOptions {
     std::optional<std::filesystem::path> autoplay;       // scripted window input, for tests
     std::optional<std::filesystem::path> controls_file;  // none: the default controls, not kept
     window::GlChoice gl = window::GlChoice::CoreThenEs;
+    window::TimeOfDay light = window::TimeOfDay::Day;
     std::optional<std::filesystem::path> record;  // none: into the last game kept
     std::optional<std::filesystem::path> replay;  // a recorded game to show instead of playing
 };

@@ -88,7 +88,7 @@ int run_scripts(const RunOptions& options, const std::vector<std::string>& scrip
         }
         // Said even when the log is not shown: the player's progress went back or was lost.
         if (options.quiet && session->prefs().notice()) err << "boulevard: " << *session->prefs().notice() << '\n';
-        Runner runner(*session, out, options.gl);
+        Runner runner(*session, out, options.gl, options.light);
         const int status = play_script(script, runner, err);
         if (status == 0 && script.cut) err << cut_notice(script) << '\n';
         const bool saved = session->save_before_exit(err);

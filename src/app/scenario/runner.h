@@ -8,6 +8,7 @@
 
 #include "app/session.h"
 #include "app/window/gl_flavour.h"
+#include "app/window/lighting.h"
 
 namespace scenario {
 
@@ -16,8 +17,9 @@ struct Script;
 // Plays one script on a fresh game; the commands call back into it.
 class Runner {
 public:
-    Runner(app::Session& session, std::ostream& out, window::GlChoice gl = window::GlChoice::CoreThenEs)
-        : session_(session), out_(out), gl_(gl) {}
+    Runner(app::Session& session, std::ostream& out, window::GlChoice gl = window::GlChoice::CoreThenEs,
+           window::TimeOfDay light = window::TimeOfDay::Day)
+        : session_(session), out_(out), gl_(gl), light_(light) {}
 
     app::Session& session() { return session_; }
     engine::World& world() { return session_.world(); }
@@ -25,6 +27,8 @@ public:
     double fps() const { return 1.0 / session_.world().time().step; }
     // The OpenGL that screenshots are drawn with.
     window::GlChoice gl() const { return gl_; }
+    // The light that screenshots show the world in.
+    window::TimeOfDay light() const { return light_; }
 
     // Runs up to n frames; frames that a covering advert or a quit hold back are skipped.
     void frames(long n);
@@ -50,6 +54,7 @@ private:
     std::ostream& out_;
     std::size_t log_start_ = 0;
     window::GlChoice gl_;
+    window::TimeOfDay light_;
     bool focused_ = true;
     FrameObserver observer_;
 };
@@ -61,6 +66,7 @@ struct RunOptions {
     bool quiet = false;
     std::optional<std::filesystem::path> log_file;
     window::GlChoice gl = window::GlChoice::CoreThenEs;
+    window::TimeOfDay light = window::TimeOfDay::Day;
 };
 
 // Plays one script on the runner's fresh game: the network settings that open it, the

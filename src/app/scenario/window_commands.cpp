@@ -29,7 +29,9 @@ Action screenshot_command(Args& a) {
     a.end();
     return [file](Runner& r) {
         try {
-            window::save_png(offscreen(r).draw(r.world(), r.session().ads()), file);
+            window::OffscreenRenderer& renderer = offscreen(r);
+            renderer.set_lighting(window::lighting_of(r.light()));
+            window::save_png(renderer.draw(r.world(), r.session().ads()), file);
         } catch (const window::GlError& e) {
             throw Failure(std::string("screenshot: ") + e.what());
         }

@@ -9,7 +9,8 @@ FrameDrawer::FrameDrawer(const std::string& font_file) : texts_(font_file) {}
 void FrameDrawer::draw(engine::World& world, const admediation::Simulation& ads, const AdvertOverlay& overlay,
                        const PointerLook& pointer, int width, int height) {
     glViewport(0, 0, width, height);
-    glClearColor(kDaylight.horizon.r, kDaylight.horizon.g, kDaylight.horizon.b, 1.0f);
+    const glm::vec3 haze = world_.lighting().horizon;
+    glClearColor(haze.r, haze.g, haze.b, 1.0f);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     world_.draw(world, static_cast<float>(width) / static_cast<float>(height));

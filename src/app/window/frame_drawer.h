@@ -25,6 +25,7 @@ public:
               const PointerLook& pointer, int width, int height);
     // A word over everything at the top, left of the banner ("REPLAY"); none when empty.
     void set_badge(std::string badge) { badge_ = std::move(badge); }
+    void set_lighting(const Lighting& lighting) { world_.set_lighting(lighting); }
 
 private:
     WorldPass world_;

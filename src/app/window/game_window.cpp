@@ -35,12 +35,14 @@ struct PointerAt {
 class Player {
 public:
     Player(app::Session& session, GlWindow& window, Controls controls, std::optional<Autoplay> autoplay,
-           app::Recorder* recorder)
+           app::Recorder* recorder, const Lighting& lighting)
         : session_(session),
           window_(window),
           devices_(session.world().input(), std::move(controls)),
           autoplay_(std::move(autoplay)),
-          recorder_(recorder) {}
+          recorder_(recorder) {
+        drawer_.set_lighting(lighting);
+    }
 
     void run();
     const std::string& sound_problem() const { return sound_.problem(); }
@@ -267,7 +269,7 @@ int play_in_window(const WindowOptions& options, std::ostream& out, std::ostream
     LoadedControls controls = options.controls_file ? load_controls(*options.controls_file) : LoadedControls{};
     if (!controls.problem.empty()) session.log().warning(controls.problem);
     Player player(session, window, std::move(controls.controls), std::move(autoplay),
-                  recording ? &recording->recorder() : nullptr);
+                  recording ? &recording->recorder() : nullptr, lighting_of(options.light));
     if (!player.sound_problem().empty()) session.log().warning(player.sound_problem());
     if (!unrecorded.empty()) session.log().warning(unrecorded);
     if (recording) recording->begin(session);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/window/gl_flavour.h"
+#include "app/window/lighting.h"
 
 namespace window {
 
@@ -18,6 +19,7 @@ struct WindowOptions {
     GlChoice gl = GlChoice::CoreThenEs;
     std::optional<std::filesystem::path> place_file;  // none: the window opens at its first size each time
     std::optional<std::filesystem::path> record;      // none: the last game kept for bug reports
+    TimeOfDay light = TimeOfDay::Day;
 };
 
 // Plays until the window is closed or the game quits; 0 then, or 1 (after naming the keys

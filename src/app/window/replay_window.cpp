@@ -27,9 +27,10 @@ struct ReplayStopped {};
 // Draws each frame the script asks for and waits out its length.
 class ReplayScreen {
 public:
-    ReplayScreen(app::Session& session, GlWindow& window, std::optional<Autoplay> autoplay)
+    ReplayScreen(app::Session& session, GlWindow& window, std::optional<Autoplay> autoplay, const Lighting& lighting)
         : session_(session), window_(window), autoplay_(std::move(autoplay)) {
         drawer_.set_badge("REPLAY");
+        drawer_.set_lighting(lighting);
         start_ = due_ = SDL_GetPerformanceCounter();
     }
 
@@ -102,8 +103,8 @@ int replay_in_window(const ReplayOptions& options, std::ostream& out, std::ostre
     app::SessionOptions session_options;
     session_options.assets = options.assets;
     app::Session session(session_options);
-    ReplayScreen screen(session, window, std::move(autoplay));
-    scenario::Runner runner(session, out, options.gl);
+    ReplayScreen screen(session, window, std::move(autoplay), lighting_of(options.light));
+    scenario::Runner runner(session, out, options.gl, options.light);
     runner.set_frame_observer([&](double seconds) { screen.show_frame(seconds); });
     try {
         const int status = scenario::play_script(script, runner, err);

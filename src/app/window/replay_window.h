@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/window/gl_flavour.h"
+#include "app/window/lighting.h"
 
 namespace window {
 
@@ -16,6 +17,7 @@ struct ReplayOptions {
     std::filesystem::path script;
     std::optional<std::filesystem::path> autoplay;  // scripted input and pictures, for tests
     GlChoice gl = GlChoice::CoreThenEs;
+    TimeOfDay light = TimeOfDay::Day;
 };
 
 // The exit status of `boulevard run` for the script: 0 when it played to its end (or was

@@ -105,6 +105,8 @@ OffscreenRenderer::~OffscreenRenderer() {
     glDeleteRenderbuffers(1, &colour_);
 }
 
+void OffscreenRenderer::set_lighting(const Lighting& lighting) { drawer_->set_lighting(lighting); }
+
 void OffscreenRenderer::make_current() {
     window_->make_current();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

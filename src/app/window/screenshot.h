@@ -10,6 +10,7 @@
 #include "app/window/advert_layer.h"
 #include "app/window/draw_list.h"
 #include "app/window/gl_flavour.h"
+#include "app/window/lighting.h"
 
 namespace window {
 
@@ -48,6 +49,7 @@ public:
     Picture draw(engine::World& world, const admediation::Simulation& ads);
     // Draws the frame without reading it back (the GL driver may still be at work).
     void draw_only(engine::World& world, const admediation::Simulation& ads);
+    void set_lighting(const Lighting& lighting);
     const GlWindow& window() const { return *window_; }
     // Points GL calls at this renderer's context and its framebuffer.
     void make_current();

@@ -42,7 +42,9 @@ void WorldPass::draw(engine::World& world, float aspect) {
     glows_.upload(scene_.glows().instances, InstanceBuffer::Usage::Stream);
     update_skid_strips(world);
 
-    const Lighting& light = kDaylight;
+    const MirrorFloor& mirror = scene_.mirror();
+    // The show-room is indoors: its lamps light it the same at any hour.
+    const Lighting& light = mirror.present ? kDaylight : light_;
     pass_.begin(view, light);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -50,7 +52,6 @@ void WorldPass::draw(engine::World& world, float aspect) {
     // What moves is mostly near the eye: drawn first, it hides the city behind it.
     pass_.draw_lit(scene_.moving(), moving_);
     pass_.draw_lit(scene_.statics(), statics_);
-    const MirrorFloor& mirror = scene_.mirror();
     if (mirror.present) pass_.draw_lit(scene_.moving(), moving_, Placement::Mirrored, mirror);
     sky_.draw(view, light);
 

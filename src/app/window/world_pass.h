@@ -20,6 +20,9 @@ class WorldPass {
 public:
     WorldPass();
     void draw(engine::World& world, float aspect);
+    // The sun, sky and haze of the frames drawn from now on (daylight until told).
+    void set_lighting(const Lighting& lighting) { light_ = lighting; }
+    const Lighting& lighting() const { return light_; }
 
 private:
     void update_skid_strips(engine::World& world);
@@ -36,6 +39,7 @@ private:
     std::vector<Gathered> skid_items_;
     std::vector<MeshInstance> skid_strips_;
     MeshId strip_mesh_;
+    Lighting light_ = kDaylight;
 };
 
 }  // namespace window

@@ -222,6 +222,41 @@ TEST_P(Garage, WheelsHaveLightRims) {
     EXPECT_GE(seen, 1);
 }
 
+// At dusk the city darkens while the lamps glow as bright: a braking car's tail lights
+// stand out further from the boot around them than by day.
+TEST_P(Drive, TailLightsStandOutMoreAtDusk) {
+    world.input().release_key(engine::Key::Up);
+    world.input().press_key(engine::Key::Down);
+    game.frames(10);
+    engine::GameObject& body = child(player(world).game_object(), "Body");
+    const glm::vec3 lamp =
+        mesh_point(body, [](const window::MeshVertex& v) { return v.look.y > 0.5f && v.position.x > 0.0f; });
+    const glm::vec3 boot = mesh_point(
+        body, [](const window::MeshVertex& v) { return v.position.z > 0.45f && v.look.x < 0.5f && v.look.y < 0.5f; });
+    const window::Picture day = game.shot();
+    game.light_with(window::kDusk);
+    const window::Picture dusk = game.shot();
+    const int lamp_by_day = brightness(seen_at(world, day, lamp)),
+              lamp_at_dusk = brightness(seen_at(world, dusk, lamp));
+    const int boot_by_day = brightness(seen_at(world, day, boot)),
+              boot_at_dusk = brightness(seen_at(world, dusk, boot));
+    EXPECT_GT(seen_at(world, dusk, lamp).r, 200);
+    EXPECT_NEAR(lamp_at_dusk, lamp_by_day, 8);
+    EXPECT_LT(boot_at_dusk + 15, boot_by_day) << "boot by day " << boot_by_day << ", at dusk " << boot_at_dusk;
+}
+
+// The show-room is indoors: dusk outside leaves it as it is.
+TEST_P(Garage, TheShowRoomLooksTheSameAtDusk) {
+    ScreenGame game(GetParam());
+    game.until_scene(std::string(scenes::garage));
+    game.frames(2);
+    game.click("Canvas/MainMenu/Play");
+    game.frames(30);
+    const window::Picture by_day = game.shot();
+    game.light_with(window::kDusk);
+    EXPECT_EQ(compare(by_day, game.shot(), 0).beyond, 0);
+}
+
 const auto kFlavourName = [](const testing::TestParamInfo<window::GlFlavour>& info) {
     return std::string(info.param == window::GlFlavour::Core ? "Core" : "Es");
 };

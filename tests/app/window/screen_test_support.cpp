@@ -53,7 +53,11 @@ void ScreenGame::until_scene(const std::string& scene, int limit) {
     ASSERT_EQ(world().active_scene().name(), scene);
 }
 
-window::Picture ScreenGame::shot(window::GlFlavour flavour) { return renderer(flavour).draw(world(), session_.ads()); }
+window::Picture ScreenGame::shot(window::GlFlavour flavour) {
+    window::OffscreenRenderer& r = renderer(flavour);
+    r.set_lighting(lighting_);
+    return r.draw(world(), session_.ads());
+}
 
 void ScreenGame::click(const std::string& path) {
     const Box b = place_of(world(), path);

@@ -22,12 +22,15 @@ public:
     // The current frame at 1280x720.
     window::Picture shot() { return shot(flavour_); }
     window::Picture shot(window::GlFlavour flavour);
+    // The light the shots are drawn in from now on (daylight until told).
+    void light_with(const window::Lighting& lighting) { lighting_ = lighting; }
     // A player's press on the UI object at `path`, through the frame's input; then a frame.
     void click(const std::string& path);
 
 private:
     window::GlFlavour flavour_;
     app::Session session_;
+    window::Lighting lighting_ = window::kDaylight;
 };
 
 struct Rgb {

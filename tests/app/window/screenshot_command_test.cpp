@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "app/scenario/runner.h"
+#include "app/window/replay_window.h"
 #include "screen_test_support.h"
 #include "support/file_size_cap.h"
 #include "support/temp_dir.h"
@@ -20,11 +22,13 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome run_script(const std::filesystem::path& script, const std::string& text) {
+Outcome run_script(const std::filesystem::path& script, const std::string& text,
+                   window::TimeOfDay light = window::TimeOfDay::Day) {
     std::ofstream(script) << text;
     scenario::RunOptions options;
     options.assets = app::default_assets();
     options.quiet = true;
+    options.light = light;
     std::ostringstream out, err;
     const int status = scenario::run_scripts(options, {script.string()}, out, err);
     return {status, out.str(), err.str()};
@@ -42,6 +46,63 @@ TEST(ScreenshotCommand, WritesThePngAndSaysWhere) {
     // The loading screen: its caption in white over the progress bar's track.
     EXPECT_GT(share(picture, 540, 550, 200, 48, Rgb{255, 255, 255}), 0.1);
     EXPECT_GT(share(picture, 240, 600, 800, 28, rgb(0.15f, 0.15f, 0.18f)), 0.9);
+}
+
+struct MeanColour {
+    double r = 0, g = 0, b = 0;
+};
+
+MeanColour mean_colour(const window::Picture& picture) {
+    MeanColour m;
+    for (std::size_t i = 0; i + 3 < picture.rgba.size(); i += 4) {
+        m.r += picture.rgba[i];
+        m.g += picture.rgba[i + 1];
+        m.b += picture.rgba[i + 2];
+    }
+    const double pixels = static_cast<double>(picture.rgba.size() / 4);
+    return {m.r / pixels, m.g / pixels, m.b / pixels};
+}
+
+// The light asked of the run: the same moment of a drive, darker and warmer at dusk.
+TEST(ScreenshotCommand, DrawsInTheLightAskedFor) {
+    prefs_test::TempDir dir;
+    const auto shot_in = [&](window::TimeOfDay light, const std::string& name) {
+        const std::filesystem::path file = dir.path() / (name + ".png");
+        const Outcome o = run_script(dir.path() / (name + ".scn"),
+                                     "load final\nkey up down\nwait 1\nscreenshot \"" + file.string() + "\"\n", light);
+        EXPECT_EQ(o.status, 0) << o.err;
+        return mean_colour(window::load_png(file));
+    };
+    const MeanColour day = shot_in(window::TimeOfDay::Day, "day"), dusk = shot_in(window::TimeOfDay::Dusk, "dusk");
+    EXPECT_LT(dusk.r + dusk.g + dusk.b, 0.85 * (day.r + day.g + day.b));
+    EXPECT_GT(dusk.r / dusk.b, day.r / day.b + 0.05);
+}
+
+// A replay in the window, as `play --replay --light` shows it: darker and warmer at dusk.
+TEST(ScreenshotCommand, TheReplayWindowShowsTheLightAskedForToo) {
+    prefs_test::TempDir dir;
+    // A window on SDL's offscreen driver, with no sound device: this machine may have neither.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // A context that outlives the replay's window keeps the GL driver loaded after it closes:
+    // the leak checker cannot name the frames of an unloaded library.
+    use_gl(window::GlFlavour::Core);
+    const std::filesystem::path script = dir.path() / "drive.scn";
+    std::ofstream(script) << "load final\nkey up down\nwait 1.5\n";
+    const auto shot_in = [&](window::TimeOfDay light, const std::string& name) {
+        const std::filesystem::path file = dir.path() / (name + ".png"), input = dir.path() / (name + ".input");
+        std::ofstream(input) << "1.0 shot " << file.string() << "\n";
+        std::ostringstream out, err;
+        EXPECT_EQ(window::replay_in_window({app::default_assets(), script, input, window::GlChoice::CoreThenEs, light},
+                                           out, err),
+                  0)
+            << err.str();
+        return mean_colour(window::load_png(file));
+    };
+    const MeanColour day = shot_in(window::TimeOfDay::Day, "day"), dusk = shot_in(window::TimeOfDay::Dusk, "dusk");
+    unsetenv("SDL_VIDEODRIVER");
+    EXPECT_LT(dusk.r + dusk.g + dusk.b, 0.85 * (day.r + day.g + day.b));
+    EXPECT_GT(dusk.r / dusk.b, day.r / day.b + 0.05);
 }
 
 TEST(ScreenshotCommand, RefusesWhatItCannotWrite) {
