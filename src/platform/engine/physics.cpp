@@ -138,6 +138,7 @@ BodyPool::Owned build_body(BodyPool& pool, GameObject& o, BoxCollider& c, Rigidb
     b->center = c.center;
     b->size = c.size;
     b->pose = b->sound_pose = box_pose(o, c);
+    b->shape.getAabb(b->pose, b->bounds_min, b->bounds_max);
     b->reach = b->shape.getHalfExtentsWithMargin().length();
     switch (kind) {
         case BodyKind::Static: {
@@ -184,7 +185,10 @@ BodyPool::Owned build_body(BodyPool& pool, GameObject& o, BoxCollider& c, Rigidb
     return b;
 }
 
-void bounds_of(const PhysicsBody& b, btVector3& min, btVector3& max) { b.shape.getAabb(b.pose, min, max); }
+void bounds_of(const PhysicsBody& b, btVector3& min, btVector3& max) {
+    min = b.bounds_min;
+    max = b.bounds_max;
+}
 
 }  // namespace
 
@@ -484,6 +488,7 @@ void Physics::hand_over_placed() {
             }
             if (!moved) continue;
             b->pose = box_pose(*o, *c);
+            b->shape.getAabb(b->pose, b->bounds_min, b->bounds_max);
             if (b->kind == BodyKind::Trigger) {
                 impl_->trigger_grid_stale = true;
                 continue;
@@ -510,8 +515,13 @@ void Physics::write_back() {
         glm::quat rotation = to_glm(b->pose.getRotation());
         glm::vec3 position = to_glm(b->pose.getOrigin()) - rotation * c->center;
         if (const GameObject* parent = o->parent()) {
-            position = glm::vec3(glm::inverse(parent->world_matrix()) * glm::vec4(position, 1.0f));
-            rotation = glm::inverse(parent->world_rotation()) * rotation;
+            if (parent->placement_stamp() != b->parent_inverse_stamp) {
+                b->parent_inverse_stamp = parent->placement_stamp();
+                b->parent_inverse = glm::inverse(parent->world_matrix());
+                b->parent_rotation_inverse = glm::inverse(parent->world_rotation());
+            }
+            position = glm::vec3(b->parent_inverse * glm::vec4(position, 1.0f));
+            rotation = b->parent_rotation_inverse * rotation;
         }
         o->transform().position = b->seen.position = position;
         o->transform().rotation = b->seen.rotation = rotation;
@@ -536,7 +546,8 @@ void Physics::find_trigger_overlaps() {
         btVector3 min, max;
         b->shape.getAabb(pose, min, max);
         impl_->trigger_grid.visit(min, max, [&](const PhysicsBody* t) {
-            if (boxes_overlap(t->pose, t->shape.getHalfExtentsWithMargin(), pose, half))
+            if (bounds_meet(t->bounds_min, t->bounds_max, min, max) &&
+                boxes_overlap(t->pose, t->shape.getHalfExtentsWithMargin(), pose, half))
                 overlaps_.emplace_back(key(t->collider), key(b->collider));
         });
     }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <span>
@@ -50,6 +51,8 @@ struct PhysicsBody : Object {
     BodyKind kind = BodyKind::Static;
     btBoxShape shape;
     float reach = 0.0f;  // from its centre to a corner
+    // A static box's or trigger's bounds in the world, as last placed (margin included).
+    btVector3 bounds_min{0.0f, 0.0f, 0.0f}, bounds_max{0.0f, 0.0f, 0.0f};
     KinematicPose kinematic;
     std::unique_ptr<btCollisionObject> bullet;            // a btRigidBody; none for a trigger
     btTransform pose = btTransform::getIdentity();        // the box in the world, as last handed over
@@ -67,6 +70,11 @@ struct PhysicsBody : Object {
     glm::vec3 velocity{0.0f}, angular{0.0f};
     float mass = 0.0f;
     bool gravity = true;
+    // The inverse of the parent's placement, which takes a dynamic body's world pose into its
+    // object's frame: worked out again only when that placement changes (stamps are never 0).
+    std::uint64_t parent_inverse_stamp = 0;
+    glm::mat4 parent_inverse{1.0f};
+    glm::quat parent_rotation_inverse{1.0f, 0.0f, 0.0f, 0.0f};
     // The local pose at the start of the last step, to draw between steps.
     glm::vec3 previous_position{0.0f};
     glm::quat previous_rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -107,6 +115,14 @@ bool within(const glm::vec3& v, float most);
 // Whether a pose, or a body's pose and speeds, are numbers it can go on from.
 bool sound(const btTransform& pose);
 bool sound(const btRigidBody& body);
+
+// Whether two boxes of bounds (min, max) in the world meet: a cheap way to turn a box away
+// before an exact test.
+inline bool bounds_meet(const btVector3& min_a, const btVector3& max_a, const btVector3& min_b,
+                        const btVector3& max_b) {
+    return min_a.x() <= max_b.x() && min_b.x() <= max_a.x() && min_a.y() <= max_b.y() && min_b.y() <= max_a.y() &&
+           min_a.z() <= max_b.z() && min_b.z() <= max_a.z();
+}
 
 // A wheel ray, and the nearest solid box along it.
 struct RaySegment {

@@ -42,7 +42,8 @@ void Physics::Impl::cast_solid_rays(std::span<const RaySegment> rays, std::span<
                                     const btCollisionObject* self) const {
     for (RayHit& hit : hits) hit = RayHit{};
     if (rays.empty()) return;
-    // One sphere round all the rays turns away the boxes out of reach of every one of them.
+    // The bounds of all the rays, and the sphere round them, turn away the boxes out of reach of
+    // every one of them.
     btVector3 min = rays.front().from, max = min;
     for (const RaySegment& ray : rays) {
         min.setMin(ray.from), min.setMin(ray.to);
@@ -51,11 +52,7 @@ void Physics::Impl::cast_solid_rays(std::span<const RaySegment> rays, std::span<
     const btVector3 middle = (min + max) * 0.5f;
     const float half_width = (max - min).length() * 0.5f;
     const auto meet = [&](const PhysicsBody* b) {
-        if (!b->colliding || b->bullet.get() == self) return;
         const btTransform& pose = b->bullet->getWorldTransform();
-        // Out of reach: a box lies within the sphere round its corners.
-        const float reach = half_width + b->reach;
-        if ((pose.getOrigin() - middle).length2() > reach * reach) return;
         for (std::size_t i = 0; i < rays.size(); ++i) {
             const RaySegment& ray = rays[i];
             RayHit& hit = hits[i];
@@ -71,8 +68,16 @@ void Physics::Impl::cast_solid_rays(std::span<const RaySegment> rays, std::span<
             hit.body = b->rigid();
         }
     };
-    static_grid.visit(min, max, meet);
-    for (const auto& b : moving) meet(b.get());
+    // A static box is turned away by its bounds (long walls and the ground reach every sphere);
+    // a moving one, whose bounds lag its step, by the sphere round its corners.
+    static_grid.visit(min, max, [&](const PhysicsBody* b) {
+        if (bounds_meet(b->bounds_min, b->bounds_max, min, max)) meet(b);
+    });
+    for (const auto& b : moving) {
+        if (!b->colliding || b->bullet.get() == self) continue;
+        const float reach = half_width + b->reach;
+        if ((b->bullet->getWorldTransform().getOrigin() - middle).length2() <= reach * reach) meet(b.get());
+    }
 }
 
 }  // namespace engine

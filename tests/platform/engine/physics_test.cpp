@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/physics_bullet.h"
 #include "support/test_world.h"
 
 namespace {
@@ -99,6 +100,45 @@ TEST_F(Road, AMovingBodyIsDrawnBetweenItsLastTwoSteps) {
     car_object.transform().position = {3.0f, 0.0f, 0.0f};
     EXPECT_EQ(physics.drawn_transform(car_object, 0.5f).position, glm::vec3(3.0f, 0.0f, 0.0f))
         << "moved by the game since the step: drawn where it was put";
+}
+
+// A dynamic body under a parent that the game moves goes with it, and keeps its place in the
+// parent's frame from step to step.
+TEST(CarriedBody, KeepsItsPlaceInAParentThatMoves) {
+    const Files carried = {{"scenes/carried.json", R"({"scene": "carried", "objects": [
+        {"name": "Trailer", "position": [5, 0, 0], "children": [
+            {"name": "Crate", "position": [1, 2, 3], "components": [
+                {"type": "BoxCollider"}, {"type": "Rigidbody", "fields": {"useGravity": false}}]}]}]})"}};
+    TestWorld w{carried};
+    w.world().load_scene("carried");
+    w.run_frames(2);
+    for (const float x : {25.0f, -40.0f, 60.0f}) {
+        w.object("Trailer").transform().position.x = x;
+        w.run_frames(3);
+        EXPECT_EQ(w.object("Trailer/Crate").transform().position, glm::vec3(1.0f, 2.0f, 3.0f)) << "trailer at " << x;
+        EXPECT_EQ(w.object("Trailer/Crate").world_position(), glm::vec3(x + 1.0f, 2.0f, 3.0f));
+    }
+}
+
+// A wheel ray meets a static box where the game last put it, not where the box was built.
+TEST(WheelRay, MeetsAStaticBoxWhereTheGameMovedIt) {
+    const Files yard = {{"scenes/yard.json", R"({"scene": "yard", "objects": [
+        {"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "fields": {"size": [80, 1, 80]}}]},
+        {"name": "Step", "position": [5, 0.5, 0], "components": [{"type": "BoxCollider", "fields": {"size": [2, 1, 2]}}]}]})"}};
+    TestWorld w{yard};
+    w.world().load_scene("yard");
+    w.run_frames(1);
+    const auto fraction_down_at = [&](float x) {
+        const engine::RaySegment ray{{x, 4.0f, 0.0f}, {x, -1.0f, 0.0f}};
+        engine::RayHit hit;
+        w.world().physics().impl().cast_solid_rays({&ray, 1}, {&hit, 1}, nullptr);
+        return hit.fraction;
+    };
+    EXPECT_NEAR(fraction_down_at(5.0f), 0.6f, 1e-5f) << "onto the step";
+    w.object("Step").transform().position.x = -30.0f;
+    w.run_frames(1);
+    EXPECT_NEAR(fraction_down_at(-30.0f), 0.6f, 1e-5f) << "onto the step where it stands now";
+    EXPECT_NEAR(fraction_down_at(5.0f), 0.8f, 1e-5f) << "onto the floor where the step was";
 }
 
 // A body built again at a step (its kind or box changed) starts from where the game put it in
