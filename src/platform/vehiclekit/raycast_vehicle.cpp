@@ -101,7 +101,6 @@ void RaycastVehicle::stand(RaycastWheel& wheel, const engine::RaySegment& ray, c
     wheel.spring_force = 0.0f;
     if (!wheel.on_ground) {
         wheel.spring_length = wheel.rest_length;
-        wheel.normal = -down;
         return;
     }
     wheel.contact = ray.from.lerp(ray.to, hit.fraction);

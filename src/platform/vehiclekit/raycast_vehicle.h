@@ -33,7 +33,7 @@ struct RaycastWheel {
     float spring_length = 0.0f;           // metres from the mount down to the wheel's centre
     float skid = 1.0f;                    // the share of the asked grip the tyre could give: 1 holds, below 1 slides
     float rotation = 0.0f;                // radians rolled about the axle
-    btVector3 contact{0.0f, 0.0f, 0.0f};  // on the ground, world frame
+    btVector3 contact{0.0f, 0.0f, 0.0f};  // on the ground, world frame (while on it)
     btVector3 normal{0.0f, 1.0f, 0.0f};   // of the ground there
 
     // Within a step.
