@@ -260,13 +260,17 @@ void Physics::remove_agent(PhysicsAgent& agent) {
 
 template <class F>
 void Physics::run_agents(const char* operation, F&& hook) {
-    // Counted once: an agent added by a hook starts with the next step.
+    // Counted once: an agent added by a hook starts with the next step. Every owner is of this
+    // physics' world, looked up once.
     const HandleTable& handles = HandleTable::global();
     const std::size_t count = agents_.size();
+    World* world = nullptr;
     for (std::size_t i = 0; i < count && i < agents_.size(); ++i) {
         const Agent agent = agents_[i];
         auto* owner = static_cast<Component*>(handles.find(agent.owner));
-        if (owner) owner->world().guarded(owner, operation, [&] { hook(*agent.agent, *owner); });
+        if (!owner) continue;
+        if (!world) world = &owner->world();
+        world->guarded(owner, operation, [&] { hook(*agent.agent, *owner); });
     }
 }
 
