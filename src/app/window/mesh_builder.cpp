@@ -54,13 +54,13 @@ void MeshBuilder::face(std::span<const glm::vec3> corners, glm::vec3 reference, 
     polygon(reversed, paint);
 }
 
-void MeshBuilder::box(glm::vec3 l, glm::vec3 h, const Paint& paint) {
-    quad({h.x, l.y, l.z}, {h.x, h.y, l.z}, {h.x, h.y, h.z}, {h.x, l.y, h.z}, paint);  // +x
-    quad({l.x, l.y, l.z}, {l.x, l.y, h.z}, {l.x, h.y, h.z}, {l.x, h.y, l.z}, paint);  // -x
-    quad({l.x, h.y, l.z}, {l.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, l.z}, paint);  // +y
-    quad({l.x, l.y, l.z}, {h.x, l.y, l.z}, {h.x, l.y, h.z}, {l.x, l.y, h.z}, paint);  // -y
-    quad({l.x, l.y, h.z}, {h.x, l.y, h.z}, {h.x, h.y, h.z}, {l.x, h.y, h.z}, paint);  // +z
-    quad({l.x, l.y, l.z}, {l.x, h.y, l.z}, {h.x, h.y, l.z}, {h.x, l.y, l.z}, paint);  // -z
+void MeshBuilder::box(glm::vec3 l, glm::vec3 h, const Paint& paint, unsigned sides) {
+    if (sides & PlusX) quad({h.x, l.y, l.z}, {h.x, h.y, l.z}, {h.x, h.y, h.z}, {h.x, l.y, h.z}, paint);
+    if (sides & MinusX) quad({l.x, l.y, l.z}, {l.x, l.y, h.z}, {l.x, h.y, h.z}, {l.x, h.y, l.z}, paint);
+    if (sides & PlusY) quad({l.x, h.y, l.z}, {l.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, l.z}, paint);
+    if (sides & MinusY) quad({l.x, l.y, l.z}, {h.x, l.y, l.z}, {h.x, l.y, h.z}, {l.x, l.y, h.z}, paint);
+    if (sides & PlusZ) quad({l.x, l.y, h.z}, {h.x, l.y, h.z}, {h.x, h.y, h.z}, {l.x, h.y, h.z}, paint);
+    if (sides & MinusZ) quad({l.x, l.y, l.z}, {l.x, h.y, l.z}, {h.x, h.y, l.z}, {h.x, l.y, l.z}, paint);
 }
 
 void MeshBuilder::fan(glm::vec3 centre, std::span<const glm::vec3> rim, const Paint& middle, const Paint& edge) {

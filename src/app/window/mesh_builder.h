@@ -26,8 +26,11 @@ public:
     // (or towards) `reference`, a point inside (or in front of) the part it bounds.
     enum class Facing { Away, Towards };
     void face(std::span<const glm::vec3> corners, glm::vec3 reference, Facing facing, const Paint& paint);
-    // An axis-aligned box from `low` to `high`, every face outwards.
-    void box(glm::vec3 low, glm::vec3 high, const Paint& paint);
+    // The faces of a box, by the axis they look along; a box may leave out those that
+    // lie against another part and are never seen.
+    enum Side : unsigned { PlusX = 1, MinusX = 2, PlusY = 4, MinusY = 8, PlusZ = 16, MinusZ = 32, AllSides = 63 };
+    // An axis-aligned box from `low` to `high`, its `sides` facing outwards.
+    void box(glm::vec3 low, glm::vec3 high, const Paint& paint, unsigned sides = AllSides);
     // A fan round `centre` over the ring of `rim` points (counter-clockwise seen from the
     // front), with a paint and opacity at the centre and another at the rim.
     void fan(glm::vec3 centre, std::span<const glm::vec3> rim, const Paint& middle, const Paint& edge);

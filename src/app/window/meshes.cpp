@@ -173,9 +173,12 @@ Mesh tree(std::span<const float> shape) {
 // The post at the middle, the arm reaching along +x to the lamp over the road.
 Mesh lamp_post(std::span<const float> shape) {
     const float arm = parameter(engine::MeshKind::LampPost, shape, 0);
+    // The post's foot stands on the ground and the arm's end lies on the post: never seen, left out.
+    using Side = MeshBuilder::Side;
     MeshBuilder mesh;
-    mesh.box({-0.04f, -0.5f, -0.5f}, {0.04f, 0.46f, 0.5f}, kMaterialPaint);
-    mesh.box({-0.04f, 0.43f, -0.35f}, {std::max(arm, 0.04f), 0.46f, 0.35f}, kMaterialPaint);
+    mesh.box({-0.04f, -0.5f, -0.5f}, {0.04f, 0.46f, 0.5f}, kMaterialPaint, Side::AllSides & ~Side::MinusY);
+    mesh.box({-0.04f, 0.43f, -0.35f}, {std::max(arm, 0.04f), 0.46f, 0.35f}, kMaterialPaint,
+             Side::AllSides & ~Side::MinusX);
     mesh.box({arm - 0.14f, 0.4f, -0.5f}, {arm, 0.43f, 0.5f}, {{1.0f, 0.93f, 0.7f, 0.0f}, {1.0f, 0.0f, 0.0f, 1.0f}});
     return mesh.take();
 }
