@@ -16,11 +16,14 @@ public:
     SkyPass(const SkyPass&) = delete;
     SkyPass& operator=(const SkyPass&) = delete;
 
-    void draw(const View& view, const Lighting& lighting);
+    // How far down the screen the sky may show: from the horizon up, where the ground
+    // hides what lies under it, or all of it, under a see-through floor.
+    enum class Reach { AboveHorizon, WholeScreen };
+    void draw(const View& view, const Lighting& lighting, Reach reach);
 
 private:
     GlProgram program_;
-    GLint inverse_view_projection_, eye_, sun_, sun_colour_, zenith_, horizon_;
+    GLint inverse_view_projection_, eye_, sun_, sun_colour_, zenith_, horizon_, lowest_;
     GLuint vertex_array_ = 0;
 };
 

@@ -53,7 +53,8 @@ void WorldPass::draw(engine::World& world, float aspect) {
     pass_.draw_lit(scene_.moving(), moving_);
     pass_.draw_lit(scene_.statics(), statics_);
     if (mirror.present) pass_.draw_lit(scene_.moving(), moving_, Placement::Mirrored, mirror);
-    sky_.draw(view, light);
+    // The show-room's floor is see-through: the sky shows under it too.
+    sky_.draw(view, light, mirror.present ? SkyPass::Reach::WholeScreen : SkyPass::Reach::AboveHorizon);
 
     // Marks and shadows lie on the ground: pulled towards the eye so the ground never shows through.
     glEnable(GL_BLEND);
