@@ -35,7 +35,7 @@ protected:
 TEST_P(Texts, ShareOneAtlasEachInItsOwnPlace) {
     window::TextCache texts(window::default_font_file());
     std::vector<Place> places{texels_of(texts.white())};
-    for (const std::string& text : {"PAUSE", "26 km/h", "CHECK-POINT 1 / 7", "$ 0"}) {
+    for (const char* text : {"PAUSE", "26 km/h", "CHECK-POINT 1 / 7", "$ 0"}) {
         const window::TextTexture* t = texts.get(text, 32, 400, 60);
         ASSERT_NE(t, nullptr) << text;
         EXPECT_EQ(t->texture, texts.white().texture) << text;
