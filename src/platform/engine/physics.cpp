@@ -253,20 +253,39 @@ void Physics::retire(Handle body) {
     if (!body.empty()) impl_->retiring.push_back(body);
 }
 
-void Physics::add_agent(PhysicsAgent& agent, const Component& owner) { agents_.push_back({&agent, owner.handle()}); }
+void Physics::add_agent(PhysicsAgent& agent, const Component& owner) {
+    if (agent.agent_slot_ != PhysicsAgent::kNotAdded) return;
+    agent.agent_slot_ = agents_.size();
+    agents_.push_back({&agent, owner.handle()});
+}
+
+// A gap instead of an erase: a city's traffic switched off is linear, and a pass under way
+// keeps its places.
 void Physics::remove_agent(PhysicsAgent& agent) {
-    std::erase_if(agents_, [&](const Agent& a) { return a.agent == &agent; });
+    const std::size_t slot = agent.agent_slot_;
+    if (slot >= agents_.size() || agents_[slot].agent != &agent) return;
+    agents_[slot].agent = nullptr;
+    agent.agent_slot_ = PhysicsAgent::kNotAdded;
+    agent_gaps_ = true;
+}
+
+void Physics::close_up_agents() {
+    std::erase_if(agents_, [](const Agent& a) { return a.agent == nullptr; });
+    for (std::size_t i = 0; i < agents_.size(); ++i) agents_[i].agent->agent_slot_ = i;
+    agent_gaps_ = false;
 }
 
 template <class F>
 void Physics::run_agents(const char* operation, F&& hook) {
     // Counted once: an agent added by a hook starts with the next step. Every owner is of this
     // physics' world, looked up once.
+    if (agent_gaps_) close_up_agents();
     const HandleTable& handles = HandleTable::global();
     const std::size_t count = agents_.size();
     World* world = nullptr;
-    for (std::size_t i = 0; i < count && i < agents_.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const Agent agent = agents_[i];
+        if (!agent.agent) continue;
         auto* owner = static_cast<Component*>(handles.find(agent.owner));
         if (!owner) continue;
         if (!world) world = &owner->world();

@@ -11,6 +11,7 @@
 // Game code talks to bodies through their components: writing a transform moves
 // (teleports) a body, writing `velocity` sets its speed; after each step the body's
 // pose and velocities are written back.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <glm/vec3.hpp>
@@ -73,12 +74,21 @@ enum class Collision { On, Off };
 // on behalf of a component: its hooks run inside the world's failure boundary.
 class PhysicsAgent {
 public:
+    PhysicsAgent() = default;
+    // A copy is an agent of its own, added to no physics.
+    PhysicsAgent(const PhysicsAgent&) {}
+    PhysicsAgent& operator=(const PhysicsAgent&) { return *this; }
     virtual ~PhysicsAgent() = default;
     virtual void before_physics_step(float step) = 0;
     virtual void after_physics_step(float /*step*/) {}
     // Bullet bodies of the owner's object were taken down (and may be built again): drop any
     // pointer to one.
     virtual void bodies_removed() {}
+
+private:
+    friend class Physics;
+    static constexpr std::size_t kNotAdded = static_cast<std::size_t>(-1);
+    std::size_t agent_slot_ = kNotAdded;  // in the physics' list, so removal needs no search
 };
 
 class Physics {
@@ -102,7 +112,8 @@ public:
     void set_enter_watch(EnterWatch watch) { enter_watch_ = std::move(watch); }
 
     // Agents run in the order they were added, before and after every step, each as its
-    // owner's hook (a fault is logged with the owner's name and the step goes on).
+    // owner's hook (a fault is logged with the owner's name and the step goes on). Adding an
+    // agent twice adds it once; one removed during a pass misses no other agent of it.
     void add_agent(PhysicsAgent& agent, const Component& owner);
     void remove_agent(PhysicsAgent& agent);
 
@@ -154,10 +165,12 @@ private:
     void collect_contacts_and_enters();
     template <class F>
     void run_agents(const char* operation, F&& hook);
+    void close_up_agents();
 
     std::unique_ptr<Impl> impl_;
     std::uint64_t steps_taken_ = 0;
-    std::vector<Agent> agents_;
+    std::vector<Agent> agents_;  // a removed one leaves a gap, closed before the next pass
+    bool agent_gaps_ = false;
     std::vector<Handle> bodies_gone_from_;  // objects whose bodies a sync took down
     EnterWatch enter_watch_;
     std::vector<Contact> contacts_;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/physics.h"
@@ -104,6 +106,49 @@ public:
 private:
     Probe& probe_;
 };
+
+// An agent whose step may first take another agent (or itself) off the physics.
+class RemovingAgent : public StepProbe {
+public:
+    RemovingAgent(Probe& probe, engine::Physics& physics) : StepProbe(probe), physics_(physics) {}
+    RemovingAgent* removes = nullptr;
+    void before_physics_step(float step) override {
+        StepProbe::before_physics_step(step);
+        if (removes) physics_.remove_agent(*std::exchange(removes, nullptr));
+    }
+
+private:
+    engine::Physics& physics_;
+};
+
+TEST(PhysicsAgents, OneRemovedDuringAPassLetsEveryOtherRunAndAnAgentAddedTwiceRunsOnce) {
+    TestWorld w(Files{{"scenes/three.json", R"({"scene": "three", "objects": [
+        {"name": "A", "components": [{"type": "Probe"}]}, {"name": "B", "components": [{"type": "Probe"}]},
+        {"name": "C", "components": [{"type": "Probe"}]}]})"}});
+    engine::World& world = w.world();
+    world.load_scene("three");
+    engine::Physics& physics = world.physics();
+    RemovingAgent a(w.probe("A"), physics), b(w.probe("B"), physics), c(w.probe("C"), physics);
+    for (auto [agent, name] : {std::pair{&a, "A"}, {&b, "B"}, {&c, "C"}, {&b, "B"}})
+        physics.add_agent(*agent, w.probe(name));
+    const auto steps_of_frame = [&] {
+        journal().clear();
+        world.run_frame();
+        Entries steps;
+        std::ranges::copy_if(journal(), std::back_inserter(steps),
+                             [](const std::string& e) { return e.ends_with(".before_physics_step"); });
+        return steps;
+    };
+
+    a.removes = &a;
+    EXPECT_EQ(steps_of_frame(), (Entries{"A.before_physics_step", "B.before_physics_step", "C.before_physics_step"}));
+    b.removes = &c;  // C is still due in this pass: it is left out of it
+    EXPECT_EQ(steps_of_frame(), (Entries{"B.before_physics_step"}));
+    physics.add_agent(a, w.probe("A"));
+    EXPECT_EQ(steps_of_frame(), (Entries{"B.before_physics_step", "A.before_physics_step"}));
+    physics.remove_agent(a);
+    physics.remove_agent(b);
+}
 
 TEST_P(EachHook, FaultIsLoggedOnceAndTheNextCallbackRuns) {
     const FaultCase& c = GetParam();
