@@ -5,7 +5,6 @@
 #include <glm/geometric.hpp>
 
 #include "platform/engine/bits.h"
-#include "platform/engine/box_overlap.h"
 #include "platform/engine/bullet_memory.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/physics_bullet.h"
@@ -20,20 +19,9 @@ constexpr float kGravity = 9.81f;
 constexpr float kMinHalfExtent = 0.005f;  // Bullet cannot collide a box with no thickness
 constexpr float kAngularDamping = 0.05f;
 constexpr float kFriction = 0.6f;
-constexpr float kTouching = 0.01f;  // metres of gap still counted as a touch between solids
 // Share of a step's motion the broadphase bounds reach ahead, so that a moving box is filed
 // again only every few steps rather than at each one.
 constexpr float kVelocityPrediction = 0.5f;
-
-std::uint64_t key(Handle h) { return (static_cast<std::uint64_t>(h.index) << 32) | h.generation; }
-Handle from_key(std::uint64_t k) {
-    return {static_cast<std::uint32_t>(k >> 32), static_cast<std::uint32_t>(k & 0xffffffffu)};
-}
-
-template <class T>
-T* find(Handle h) {
-    return static_cast<T*>(HandleTable::global().find(h));
-}
 
 BoxCollider* as_box_collider(Component& component) {
     static const std::optional<std::type_index> kind = kind_of<BoxCollider>();
@@ -185,11 +173,6 @@ BodyPool::Owned build_body(BodyPool& pool, GameObject& o, BoxCollider& c, Rigidb
     return b;
 }
 
-void bounds_of(const PhysicsBody& b, btVector3& min, btVector3& max) {
-    min = b.bounds_min;
-    max = b.bounds_max;
-}
-
 }  // namespace
 
 Physics::Impl::Impl() {
@@ -237,14 +220,14 @@ void Rigidbody::on_disable() { world().physics().mark(game_object()); }
 
 void Rigidbody::ResetInertiaTensor() {
     ++inertia_resets;
-    auto* body = find<PhysicsBody>(body_);
+    auto* body = live<PhysicsBody>(body_);
     if (!body || body->kind != BodyKind::Dynamic) return;
     body->rigid()->setMassProps(body->mass, inertia_of(*body, body->mass));
     body->rigid()->updateInertiaTensor();
 }
 
 btRigidBody* Physics::bullet_body(const Rigidbody& rigidbody) {
-    auto* body = find<PhysicsBody>(rigidbody.body_);
+    auto* body = live<PhysicsBody>(rigidbody.body_);
     return body ? body->rigid() : nullptr;
 }
 
@@ -294,7 +277,7 @@ void Physics::run_agents(const char* operation, F&& hook) {
 }
 
 void Physics::set_collision(const Rigidbody& rigidbody, Collision collision) {
-    auto* b = find<PhysicsBody>(rigidbody.body_);
+    auto* b = live<PhysicsBody>(rigidbody.body_);
     const bool on = collision == Collision::On;
     if (!b || b->kind != BodyKind::Kinematic || b->colliding == on) return;
     b->colliding = on;
@@ -312,8 +295,8 @@ void Physics::set_collision(const Rigidbody& rigidbody, Collision collision) {
         return;
     }
     // Back where the game has it now, with no sweep from where it stood.
-    const auto* o = find<GameObject>(b->object);
-    const auto* c = find<BoxCollider>(b->collider);
+    const auto* o = live<GameObject>(b->object);
+    const auto* c = live<BoxCollider>(b->collider);
     if (o && c) {
         see_place(*o, *b);
         b->pose = b->kinematic.pose = box_pose(*o, *c);
@@ -326,15 +309,11 @@ void Physics::set_collision(const Rigidbody& rigidbody, Collision collision) {
     impl_->world.updateSingleAabb(&body);
 }
 
-void Physics::queue_trigger_enter(BoxCollider& trigger, GameObject& other) {
-    enters_.emplace_back(trigger.handle(), other.handle());
-}
-
 void Physics::remove_body(PhysicsBody& b) {
-    const std::uint64_t k = key(b.collider);
+    const std::uint64_t k = handle_key(b.collider);
     std::erase_if(touching_, [k](const auto& pair) { return pair.first == k || pair.second == k; });
-    if (auto* rb = find<Rigidbody>(b.rigidbody); rb && rb->body_ == b.handle()) rb->body_ = {};
-    if (auto* c = find<BoxCollider>(b.collider); c && c->body_ == b.handle()) c->body_ = {};
+    if (auto* rb = live<Rigidbody>(b.rigidbody); rb && rb->body_ == b.handle()) rb->body_ = {};
+    if (auto* c = live<BoxCollider>(b.collider); c && c->body_ == b.handle()) c->body_ = {};
     if (b.bullet) impl_->world.removeCollisionObject(b.bullet.get());
     bodies_gone_from_.push_back(b.object);
     auto& list = b.kind == BodyKind::Static    ? impl_->statics
@@ -351,7 +330,7 @@ void Physics::build_bodies(GameObject& o) {
     // Everything the object had goes; what is switched on now is built afresh.
     for (const auto& component : o.components())
         if (BoxCollider* c = as_box_collider(*component))
-            if (auto* b = find<PhysicsBody>(c->body_)) remove_body(*b);
+            if (auto* b = live<PhysicsBody>(c->body_)) remove_body(*b);
     if (o.destroyed()) return;
     Rigidbody* rb = o.get_component<Rigidbody>();
     if (rb && !rb->is_active_and_enabled()) rb = nullptr;
@@ -385,37 +364,24 @@ void Physics::sync_pending() {
     auto& retiring = impl_->retiring;
     if (pending.empty() && retiring.empty()) return;
     for (const Handle body : retiring)
-        if (auto* b = find<PhysicsBody>(body)) remove_body(*b);
+        if (auto* b = live<PhysicsBody>(body)) remove_body(*b);
     retiring.clear();
-    std::sort(pending.begin(), pending.end(), [](Handle a, Handle b) { return key(a) < key(b); });
+    std::sort(pending.begin(), pending.end(), [](Handle a, Handle b) { return handle_key(a) < handle_key(b); });
     pending.erase(std::unique(pending.begin(), pending.end()), pending.end());
     for (const Handle object : pending)
-        if (auto* o = find<GameObject>(object)) build_bodies(*o);
+        if (auto* o = live<GameObject>(object)) build_bodies(*o);
     pending.clear();
     if (bodies_gone_from_.empty()) return;
     // Only the owners of the bodies taken down hear of it.
-    std::sort(bodies_gone_from_.begin(), bodies_gone_from_.end(), [](Handle a, Handle b) { return key(a) < key(b); });
+    std::sort(bodies_gone_from_.begin(), bodies_gone_from_.end(),
+              [](Handle a, Handle b) { return handle_key(a) < handle_key(b); });
     bodies_gone_from_.erase(std::unique(bodies_gone_from_.begin(), bodies_gone_from_.end()), bodies_gone_from_.end());
     run_agents("bodies_removed", [this](PhysicsAgent& agent, const Component& owner) {
         if (std::binary_search(bodies_gone_from_.begin(), bodies_gone_from_.end(), owner.game_object().handle(),
-                               [](Handle a, Handle b) { return key(a) < key(b); }))
+                               [](Handle a, Handle b) { return handle_key(a) < handle_key(b); }))
             agent.bodies_removed();
     });
     bodies_gone_from_.clear();
-}
-
-void Physics::dispatch_enters(World& world) {
-    if (enters_.empty()) return;
-    dispatching_.clear();
-    dispatching_.swap(enters_);
-    for (const auto& [trigger_handle, other_handle] : dispatching_) {
-        auto* trigger = find<BoxCollider>(trigger_handle);
-        auto* other = find<GameObject>(other_handle);
-        if (!trigger || !other) continue;
-        if (enter_watch_) enter_watch_(*trigger, *other);
-        dispatch_enter(world, *trigger, *other);
-    }
-    dispatching_.clear();
 }
 
 void Physics::step(float step) {
@@ -555,74 +521,15 @@ void Physics::write_back() {
     }
 }
 
-void Physics::find_trigger_overlaps() {
-    overlaps_.clear();
-    if (impl_->triggers.empty()) return;
-    if (impl_->trigger_grid_stale) {
-        impl_->trigger_grid.rebuild(impl_->triggers, bounds_of);
-        impl_->trigger_grid_stale = false;
-    }
-    for (const auto& b : impl_->moving) {
-        if (b->kind != BodyKind::Dynamic) continue;
-        const btTransform& pose = b->bullet->getWorldTransform();
-        const btVector3 half = b->shape.getHalfExtentsWithMargin();
-        btVector3 min, max;
-        b->shape.getAabb(pose, min, max);
-        impl_->trigger_grid.visit(min, max, [&](const PhysicsBody* t) {
-            if (bounds_meet(t->bounds_min, t->bounds_max, min, max) &&
-                boxes_overlap(t->pose, t->shape.getHalfExtentsWithMargin(), pose, half))
-                overlaps_.emplace_back(key(t->collider), key(b->collider));
-        });
-    }
-    std::sort(overlaps_.begin(), overlaps_.end());
-    overlaps_.erase(std::unique(overlaps_.begin(), overlaps_.end()), overlaps_.end());
-}
-
-void Physics::collect_contacts_and_enters() {
-    contacts_.clear();
-    btCollisionDispatcher& dispatcher = impl_->dispatcher;
-    const int manifolds = dispatcher.getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        const int points = m->getNumContacts();
-        if (points == 0) continue;
-        auto* a = static_cast<PhysicsBody*>(m->getBody0()->getUserPointer());
-        auto* b = static_cast<PhysicsBody*>(m->getBody1()->getUserPointer());
-        if (!a || !b) continue;  // a body of the platform's own (none yet)
-        float closest = m->getContactPoint(0).getDistance();
-        for (int p = 1; p < points; ++p) closest = std::min(closest, m->getContactPoint(p).getDistance());
-        if (closest < kTouching) contacts_.push_back({a->object, b->object});
-    }
-    for (const auto& pair : overlaps_) {
-        if (std::binary_search(touching_.begin(), touching_.end(), pair)) continue;
-        const auto* other = find<BoxCollider>(from_key(pair.second));
-        if (other) enters_.emplace_back(from_key(pair.first), other->game_object().handle());
-    }
-    touching_.swap(overlaps_);
-}
-
 Transform Physics::drawn_transform(const GameObject& object, float blend) const {
     Transform drawn = object.transform();
     const auto* rb = object.get_component<Rigidbody>();
-    const auto* b = rb ? find<PhysicsBody>(rb->body_) : nullptr;
+    const auto* b = rb ? live<PhysicsBody>(rb->body_) : nullptr;
     if (!b || drawn.position != b->seen.position || drawn.rotation != b->seen.rotation) return drawn;
     const float t = std::clamp(blend, 0.0f, 1.0f);
     drawn.position = glm::mix(b->previous_position, b->seen.position, t);
     drawn.rotation = glm::slerp(b->previous_rotation, b->seen.rotation, t);
     return drawn;
-}
-
-void Physics::dispatch_enter(World& world, BoxCollider& trigger, GameObject& other) {
-    const Handle other_handle = other.handle();
-    GameObject& owner = trigger.game_object();
-    const std::size_t count = owner.components().size();
-    for (std::size_t i = 0; i < count && i < owner.components().size(); ++i) {
-        Component* c = owner.components()[i].get();
-        // A handler may destroy the visitor; the rest of the handlers then see nothing.
-        if (!HandleTable::global().find(other_handle)) return;
-        if (c->alive() && c->is_active_and_enabled())
-            world.guarded(c, "on_trigger_enter", [&] { c->on_trigger_enter(other); });
-    }
 }
 
 }  // namespace engine

@@ -19,6 +19,18 @@
 
 namespace engine {
 
+// A handle as one number, sortable and kept in pairs, and back.
+inline std::uint64_t handle_key(Handle h) { return (static_cast<std::uint64_t>(h.index) << 32) | h.generation; }
+inline Handle handle_of_key(std::uint64_t k) {
+    return {static_cast<std::uint32_t>(k >> 32), static_cast<std::uint32_t>(k & 0xffffffffu)};
+}
+
+// What a handle names, while it lives.
+template <class T>
+T* live(Handle h) {
+    return static_cast<T*>(HandleTable::global().find(h));
+}
+
 inline btVector3 to_bt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 inline btQuaternion to_bt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline glm::vec3 to_glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -82,6 +94,12 @@ struct PhysicsBody : Object {
     btRigidBody* rigid() const { return btRigidBody::upcast(bullet.get()); }
     bool moving() const { return kind == BodyKind::Dynamic || kind == BodyKind::Kinematic; }
 };
+
+// A static box's or trigger's world bounds, as the grids file it.
+inline void bounds_of(const PhysicsBody& b, btVector3& min, btVector3& max) {
+    min = b.bounds_min;
+    max = b.bounds_max;
+}
 
 // Memory for bodies: one switched off keeps its memory for the next one built (check-points
 // and pickups come and go), so a steady frame allocates nothing. Each body built has a new
