@@ -99,6 +99,19 @@ BENCHMARK(BM_TrafficSharingOneRoute)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
+// Waypoint (i, j) of a square grid of roads `side` waypoints wide.
+std::int32_t grid_index(int side, int i, int j) { return static_cast<std::int32_t>(i * side + j); }
+
+// A square grid of roads, kBlock apart, each waypoint linked to its neighbours.
+void lay_square_grid(vehiclekit::RoadNetwork& grid, int side) {
+    for (int i = 0; i < side; ++i)
+        for (int j = 0; j < side; ++j) {
+            grid.waypoints.push_back({i * kBlock, 0.0f, -j * kBlock});
+            if (i + 1 < side) grid.links.push_back({grid_index(side, i, j), grid_index(side, i + 1, j)});
+            if (j + 1 < side) grid.links.push_back({grid_index(side, i, j), grid_index(side, i, j + 1)});
+        }
+}
+
 // N traffic cars spread out, each round a block of its own in a square grid of blocks with
 // the player's car at one corner: most of them far away, where they collide with nothing.
 void BM_TrafficSpreadOut(benchmark::State& state) {
@@ -107,13 +120,8 @@ void BM_TrafficSpreadOut(benchmark::State& state) {
     const auto cars = static_cast<int>(state.range(0));
     const int blocks = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(cars))));
     const int side = blocks + 1;
-    const auto index = [side](int i, int j) { return static_cast<std::int32_t>(i * side + j); };
-    for (int i = 0; i < side; ++i)
-        for (int j = 0; j < side; ++j) {
-            grid.waypoints.push_back({i * kBlock, 0.0f, -j * kBlock});
-            if (i + 1 < side) grid.links.push_back({index(i, j), index(i + 1, j)});
-            if (j + 1 < side) grid.links.push_back({index(i, j), index(i, j + 1)});
-        }
+    const auto index = [side](int i, int j) { return grid_index(side, i, j); };
+    lay_square_grid(grid, side);
     for (int c = 0; c < cars; ++c) {
         const int i = c / blocks, j = c % blocks;
         add_traffic(town, grid, {index(i, j), index(i + 1, j), index(i + 1, j + 1), index(i, j + 1)}, c);
@@ -133,13 +141,7 @@ void BM_DrivePlan(benchmark::State& state) {
     Town town;
     vehiclekit::RoadNetwork& grid = town.roads("Grid");
     const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(state.range(0)))));
-    const auto index = [side](int i, int j) { return static_cast<std::int32_t>(i * side + j); };
-    for (int i = 0; i < side; ++i)
-        for (int j = 0; j < side; ++j) {
-            grid.waypoints.push_back({i * kBlock, 0.0f, -j * kBlock});
-            if (i + 1 < side) grid.links.push_back({index(i, j), index(i + 1, j)});
-            if (j + 1 < side) grid.links.push_back({index(i, j), index(i, j + 1)});
-        }
+    lay_square_grid(grid, side);
     engine::GameObject& target = town.world().create_object("Target");
     target.transform().position = {(side - 1) * kBlock, 0.0f, -(side - 1) * kBlock};
     for (auto _ : state) {
